@@ -16,6 +16,7 @@
 #include <QImage>
 
 class LogoUpload : public MeterUpload {
+    Q_DECLARE_TR_FUNCTIONS(LogoUpload)
 public:
     static constexpr int printerWaitMs = 60'000;
 
