@@ -84,11 +84,11 @@ TLogoZQMForm::TLogoZQMForm(QWidget* mainWindow) : QDialog(mainWindow) {
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
-        label->setGeometry(16, 144 + 36 * i, 84, 28);
+        label->setGeometry(16, 144 + 36 * i, 96, 28);
         lineLabels[size_t(i)] = label;
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        edit->setGeometry(104, 144 + 36 * i, 300, 28);
+        edit->setGeometry(116, 144 + 36 * i, 300, 28);
         edit->setMaxLength(PrintoutText::MaxChars);
         (i == 0 ? Edit1 : i == 1 ? Edit2 : i == 2 ? Edit3 : Edit4) = edit;
     }
