@@ -200,7 +200,7 @@ Der Name wurde nicht geändert.</translation>
     <message>
         <location line="+15"/>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Bitmaps (*.bmp)</translation>
+        <translation>Bitmap-Dateien (*.bmp)</translation>
     </message>
     <message>
         <location line="+1"/>
