@@ -94,8 +94,7 @@ void TMainUniZQMForm::disablePendingOperations() {
     // Controls whose operations this build does not have yet stay visible
     // but disabled, so nothing pretends to work.
     for (QWidget* w : {static_cast<QWidget*>(btnRaport), static_cast<QWidget*>(btnExportPDF),
-                       static_cast<QWidget*>(btnExportXLS), static_cast<QWidget*>(btnDanePunktu),
-                       static_cast<QWidget*>(JvBBSup), static_cast<QWidget*>(BitBtn1)})
+                       static_cast<QWidget*>(btnExportXLS), static_cast<QWidget*>(BitBtn1)})
         w->setEnabled(false);
     actChart->setEnabled(false);
 }
@@ -112,6 +111,10 @@ void TMainUniZQMForm::connectOperations() {
     };
     connect(ButtonConnect, &QPushButton::clicked, this,
             [this] { ErrorHandler::guarded([this] { ButtonConnectClick(); }); });
+    connect(JvBBSup, &QPushButton::clicked, this,
+            [this] { ErrorHandler::guarded([this] { JvBBSupClick(); }); });
+    connect(btnDanePunktu, &QPushButton::clicked, this,
+            [this] { ErrorHandler::guarded([this] { btnDanePunktuClick(); }); });
     connect(btnSelectDate, &QPushButton::clicked, this, onBrowse([this](BrowseController& b) {
                 b.btnSelectDateClick(dtpDataOd->date(), dtpDataDo->date());
             }));

@@ -5,6 +5,7 @@
 #include "DesignedLexicon.h"
 #include "MainWindowSettings.h"
 #include "MeterLink.h"
+#include "MeterUpload.h"
 #include "ZqmDatabase.h"
 
 #include <QMainWindow>
@@ -146,6 +147,9 @@ public slots:
     void LangFlagsCombo1ChangeLanguage();
     // START: download from the meter.
     void ButtonConnectClick();
+    // "Suppliers" and "Owner details": the windows that customise the meter.
+    void JvBBSupClick();
+    void btnDanePunktuClick();
 
 protected:
     void setVisible(bool visible) override;
@@ -180,4 +184,8 @@ private:
     bool shownOnce_ = false;
     bool startupComplete_ = false;
     std::unique_ptr<MeterImport> import_;
+
+    MeterUploadParts uploadParts();
+    void prepareCustomiseWindows();
+    bool customiseWindowsReady_ = false;
 };

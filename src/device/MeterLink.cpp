@@ -27,6 +27,16 @@ QString meterBytesToText(const QByteArray& bytes) {
 
 MeterLink::MeterLink(Clock* clock) : clock_(clock) {}
 
+MeterLink::ExchangeGuard::ExchangeGuard(MeterLink& link)
+    : link_(link), acquired_(!link.exchangeBusy_) {
+    link_.exchangeBusy_ = true;
+}
+
+MeterLink::ExchangeGuard::~ExchangeGuard() {
+    if (acquired_)
+        link_.exchangeBusy_ = false;
+}
+
 MeterLink::~MeterLink() {
     freeLink();
 }

@@ -56,6 +56,26 @@ public:
     // show its name, serial number and firmware.
     bool OpenZQMDevice();
 
+    // One exchange with the meter at a time. Every operation that talks to
+    // the meter (the download, the uploads, the logo removal) holds an
+    // ExchangeGuard while it runs; they all let window messages run, so
+    // without it a button pressed meanwhile would start a second exchange
+    // on the same link.
+    class ExchangeGuard {
+    public:
+        explicit ExchangeGuard(MeterLink& link);
+        ~ExchangeGuard();
+        ExchangeGuard(const ExchangeGuard&) = delete;
+        ExchangeGuard& operator=(const ExchangeGuard&) = delete;
+        // False when another operation held the link already: do nothing.
+        bool acquired() const { return acquired_; }
+
+    private:
+        MeterLink& link_;
+        bool acquired_;
+    };
+    bool exchangeBusy() const { return exchangeBusy_; }
+
     // Hooks set by the window.
     std::function<void()> processMessages;   // default: QCoreApplication::processEvents()
     std::function<QString()> deviceNameText; // lexicon item 10
@@ -68,6 +88,7 @@ private:
     int collectCandidates(pftdiDeviceList list, quint32 count, bool messagesFirst);
 
     Clock* clock_;
+    bool exchangeBusy_ = false;
 };
 
 // Text of meter bytes as the labels show it: the system's 8-bit code page

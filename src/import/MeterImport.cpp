@@ -68,6 +68,10 @@ void MeterImport::letMessagesRun() {
 MeterImport::Result MeterImport::ButtonConnectClick() {
     if (running_)
         return {Outcome::AlreadyRunning, 0, 0};
+    // Nor while an upload to the meter runs from another window.
+    MeterLink::ExchangeGuard exchange(*parts_.meter);
+    if (!exchange.acquired())
+        return {Outcome::AlreadyRunning, 0, 0};
     RunningMark mark(running_);
 
     MeterLink& meter = *parts_.meter;

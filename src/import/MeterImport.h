@@ -31,7 +31,8 @@
 // handler shows it; what was stored before stays.
 //
 // The import lets window messages run between exchanges, so START can be
-// pressed again meanwhile: such a nested call does nothing.
+// pressed again meanwhile: such a nested call does nothing, and so does START
+// while another exchange with the meter (an upload) holds the link.
 #include "SpeciesLookup.h"
 
 #include <QString>
@@ -76,7 +77,7 @@ public:
         Imported,       // all objects done, count reported
         NoDevice,       // the meter was not found or not identified
         TransferError,  // a reply was empty or did not end in "*"
-        AlreadyRunning, // START while an import runs: nothing done
+        AlreadyRunning, // START while an import or upload runs: nothing done
     };
     struct Result {
         Outcome outcome = Outcome::Imported;

@@ -43,6 +43,16 @@ bool PtyMeterServer::open(QString* error) {
     return true;
 }
 
+bool PtyMeterServer::setCommandLog(const QString& path, QString* error) {
+    log_.setFileName(path);
+    if (!log_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = path + QStringLiteral(": ") + log_.errorString();
+        return false;
+    }
+    logged_ = meter_.commands().size();
+    return true;
+}
+
 void PtyMeterServer::run(const volatile bool* stop) {
     SystemClock clock;
     char buffer[4096];
@@ -70,5 +80,10 @@ void PtyMeterServer::run(const volatile bool* stop) {
         const qint64 t = clock.nowUs();
         for (const MeterReply& reply : meter_.receive(QByteArray(buffer, int(n)), t))
             line_.schedule(reply, t, int(n));
+        if (log_.isOpen()) {
+            for (; logged_ < meter_.commands().size(); ++logged_)
+                log_.write(meter_.commands()[logged_].toHex() + '\n');
+            log_.flush();
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "sim/MeterModel.h"
 #include "sim/PacedLine.h"
 
+#include <QFile>
 #include <QString>
 
 class PtyMeterServer {
@@ -16,6 +17,9 @@ public:
     bool open(QString* error);
     // The path the program opens (/dev/pts/N).
     QString path() const { return path_; }
+    // Appends every command the meter receives to `path`, one line of hex
+    // digits each, as it arrives: tests compare what reached the meter.
+    bool setCommandLog(const QString& path, QString* error);
     // Runs until the meter's port vanishes (a fault) or `stop` becomes true.
     void run(const volatile bool* stop = nullptr);
 
@@ -25,4 +29,6 @@ private:
     int master_ = -1;
     int slave_ = -1;
     QString path_;
+    QFile log_;
+    qsizetype logged_ = 0;
 };

@@ -63,10 +63,14 @@ int main(int argc, char** argv) {
         QStringLiteral("fault"),
         QStringLiteral("Misbehaviour, e.g. \"pause cmd=M at=40 ms=300\" (see MeterFaults.h)."),
         QStringLiteral("faults"));
+    const QCommandLineOption logOpt(
+        QStringLiteral("log"),
+        QStringLiteral("Write every command received to a file, one line of hex digits each."),
+        QStringLiteral("file"));
     const QCommandLineOption dumpOpt(QStringLiteral("dump"),
                                      QStringLiteral("Print the meter data as JSON and exit."));
     parser.addOptions({dataOpt, seedOpt, sizeOpt, usbOpt, serialOpt, fwOpt, prefixOpt, printerOpt,
-                       faultOpt, dumpOpt});
+                       faultOpt, logOpt, dumpOpt});
     parser.process(app);
 
     MeterData data;
@@ -118,6 +122,8 @@ int main(int argc, char** argv) {
 
     PtyMeterServer server(meter);
     if (!server.open(&why))
+        return fail(why);
+    if (parser.isSet(logOpt) && !server.setCommandLog(parser.value(logOpt), &why))
         return fail(why);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
