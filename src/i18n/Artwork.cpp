@@ -53,6 +53,10 @@ QPixmap banner(int langIndex) {
     return QPixmap(lang->bannerResource);
 }
 
+QPixmap svgPicture(const QString& resource, const QSize& size) {
+    return renderSvg(resource, size);
+}
+
 QPixmap headerRight() {
     return QPixmap(QStringLiteral(":/zqm/banners/header_right.png"));
 }
