@@ -15,7 +15,7 @@ struct ContactDetails {
     enum Network { Facebook, LinkedIn, YouTube, Instagram, NetworkCount };
 
     QString company;
-    QString address; // street, postcode and town
+    QString address; // street, postcode and town; may hold line breaks
     QString country;
     QString phoneNational;
     QString phoneInternational;
