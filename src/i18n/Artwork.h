@@ -26,6 +26,9 @@ QPixmap flagPixmap(int position, const QSize& size);
 // `size`, keeping its proportions; a null pixmap when it cannot be drawn.
 QPixmap svgPicture(const QString& resource, const QSize& size);
 
+// The program's icon (the desktop entry shows the same picture).
+QIcon programIcon();
+
 QIcon okIcon();     // green tick
 QIcon cancelIcon(); // red cross
 
