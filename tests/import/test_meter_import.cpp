@@ -2,7 +2,7 @@
 #include "DbError.h"
 #include "ImportFixture.h"
 #include "LanguageEngine.h"
-#include "drivers/SerialDriver.h"
+#include "RefusingSerialDriver.h"
 
 #include <QTemporaryDir>
 
@@ -329,20 +329,6 @@ TEST_F(ImportTest, RussianMessageTakesTheFormOfTheCount) {
     engine.Translate("en");
     EXPECT_EQ(shownMessages, QStringList{QString::fromUtf8("Прочитана 21 запись.")});
 }
-
-namespace {
-// The serial ports with the system's answer to opening them replaced.
-class RefusingSerialDriver : public SerialDriver {
-public:
-    explicit RefusingSerialDriver(OpenOutcome outcome) : outcome_(outcome) {}
-
-protected:
-    OpenOutcome openPort(QSerialPort&) override { return outcome_; }
-
-private:
-    OpenOutcome outcome_;
-};
-} // namespace
 
 TEST_F(ImportTest, AMeterPortWithoutAccessRightsIsNamedWithAdvice) {
     // A meter's port that exists (a plain file stands in for the device).
