@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-charts-dev libqt6opengl6-dev qt6-serialport-dev libqt6svg6-dev libgl1-mesa-dev
+    qt6-charts-dev libqt6opengl6-dev qt6-serialport-dev qt6-svg-dev libgl1-mesa-dev
     libqt6sql6-ibase firebird3.0-server-core firebird3.0-utils libfbclient2
     libzip-dev zipcmp zipmerge ziptool
     libgtest-dev googletest
     xvfb xauth imagemagick poppler-utils fonts-dejavu-core
+    dpkg-dev lintian desktop-file-utils
 )
 
 missing=()

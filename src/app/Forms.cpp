@@ -33,6 +33,8 @@ void createSecondaryForms(TMainUniZQMForm* mainWindow) {
     PytForm = new TPytForm(mainWindow);
     InfoForm = new TInfoForm(mainWindow);
     FormKontakt = new TFormKontakt(mainWindow);
+    FormKontakt->GetActLangNbr = [mainWindow] { return mainWindow->GetActLangNbr(); };
+    FormKontakt->programPath = [mainWindow] { return mainWindow->ProgramPath; };
     LogoZQMForm = new TLogoZQMForm(mainWindow);
     DostawcyForm = new TDostawcyForm(mainWindow);
 }

@@ -1,6 +1,8 @@
 #include "TMainUniZQMForm.h"
 
 #include "BrowseController.h"
+#include "DataFolder.h"
+#include "EnterPressesButtons.h"
 #include "ErrorHandler.h"
 #include "IniFile.h"
 #include "LanguageEngine.h"
@@ -12,6 +14,7 @@
 #include "SpeciesTable.h"
 #include "SpreadsheetProbe.h"
 #include "TFormEditName.h"
+#include "TFormKontakt.h"
 #include "TInfoForm.h"
 #include "TProgresForm.h"
 #include "TPytForm.h"
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -77,6 +81,7 @@ TMainUniZQMForm::TMainUniZQMForm(QString settingsPath, const SpreadsheetProbe* p
 
     retranslateUi();
     disablePendingOperations();
+    EnterPressesButtons::install(); // Enter presses the focused button, as on Windows
     connectOperations();
     ButtonConnect->setFocus();
     setFocusProxy(ButtonConnect);
@@ -94,7 +99,7 @@ void TMainUniZQMForm::disablePendingOperations() {
     // Controls whose operations this build does not have yet stay visible
     // but disabled, so nothing pretends to work.
     for (QWidget* w : {static_cast<QWidget*>(btnRaport), static_cast<QWidget*>(btnExportPDF),
-                       static_cast<QWidget*>(btnExportXLS), static_cast<QWidget*>(BitBtn1)})
+                       static_cast<QWidget*>(btnExportXLS)})
         w->setEnabled(false);
     actChart->setEnabled(false);
 }
@@ -115,6 +120,10 @@ void TMainUniZQMForm::connectOperations() {
             [this] { ErrorHandler::guarded([this] { JvBBSupClick(); }); });
     connect(btnDanePunktu, &QPushButton::clicked, this,
             [this] { ErrorHandler::guarded([this] { btnDanePunktuClick(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (auto* kontakt = findChild<TFormKontakt*>(QString(), Qt::FindDirectChildrenOnly))
+            kontakt->exec(); // the result is of no interest
+    });
     connect(btnSelectDate, &QPushButton::clicked, this, onBrowse([this](BrowseController& b) {
                 b.btnSelectDateClick(dtpDataOd->date(), dtpDataDo->date());
             }));
@@ -260,7 +269,7 @@ std::unique_ptr<MeterImport> TMainUniZQMForm::createImport() {
     parts.info = findChild<TInfoForm*>(QString(), Qt::FindDirectChildrenOnly);
     parts.speciesName = speciesNameFromGrid(StringGrid1);
     parts.languageIndex = [this] { return GetActLangNbr(); };
-    parts.lexiconItem = [this](int n) { return DesignedLexicon1.GetItem(n); };
+    parts.lexiconItem = [this](int n, int count) { return DesignedLexicon1.GetItem(n, count); };
     parts.importName = [this] { return CBImportName->isChecked(); };
     parts.reopenObjects = [this] { ReopenObiekty(QString()); };
     return std::make_unique<MeterImport>(parts);
@@ -334,8 +343,17 @@ std::vector<std::function<void()>> TMainUniZQMForm::startupSteps() {
                 programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
             ProgramPath = QDir(folder).absolutePath() + QLatin1Char('/');
         },
-        [this] { database.connect(ProgramPath); }, // 2. the database file beside the program
-        [this] {                                   // 3. the link object
+        [this] { // 2. the database file: beside the program, or in the user's data folder
+            const bool writable = programFolderWritable ? programFolderWritable(ProgramPath)
+                                                        : programFolderHoldsData(ProgramPath);
+            const QString userFolder =
+                userDataFolder.isEmpty()
+                    ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                    : userDataFolder;
+            DataPath = databaseFolder(ProgramPath, writable, userFolder);
+            database.connect(DataPath);
+        },
+        [this] { // 3. the link object
             meter.createLink();
             meter.FlagaJest = false;
         },

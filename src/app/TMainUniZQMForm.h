@@ -46,8 +46,20 @@ public:
     // executable. Tests point it at a folder of their own.
     QString programFolder;
 
+    // The user's data folder used when the program folder cannot hold the
+    // database; empty means QStandardPaths' AppDataLocation. Tests point it
+    // at a folder of their own.
+    QString userDataFolder;
+    // Whether the program folder may hold the database; unset means asking
+    // the file system (programFolderHoldsData). Tests answer it themselves.
+    std::function<bool(const QString&)> programFolderWritable;
+
     // State reached by the other windows.
     QString ProgramPath;
+    // Folder of the database file ZQMBASE.fb, with a trailing separator:
+    // ProgramPath, or the user's data folder when the program folder is not
+    // writable (see DataFolder.h).
+    QString DataPath;
     bool IsExcelExport = false;
     bool IsOpenOffExport = false;
     // The measurement database: connection, configuration row, device row 20.

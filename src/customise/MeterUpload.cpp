@@ -1,6 +1,8 @@
 #include "MeterUpload.h"
 
 #include "Clock.h"
+#include "MeterLink.h"
+#include "TInfoForm.h"
 #include "TProgresForm.h"
 
 #include <QApplication>
@@ -41,6 +43,9 @@ bool MeterUpload::findMeter() {
     if (parts_.meter->OpenZQMDevice())
         return true;
     parts_.progress->endNoDevice(clock());
+    // A meter that is there but may not be opened is not "no meter".
+    if (!parts_.meter->accessDeniedPort().isEmpty() && parts_.info)
+        parts_.info->DlgShow(MeterLink::accessAdvice(parts_.meter->accessDeniedPort()));
     return false;
 }
 

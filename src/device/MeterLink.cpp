@@ -187,7 +187,17 @@ int MeterLink::FindPPDevices() {
     return found;
 }
 
+QString MeterLink::accessAdvice(const QString& port) {
+    return QCoreApplication::translate(
+               "MeterLink",
+               "The meter at %1 cannot be opened: this user has no access to it. Add the user "
+               "to the group \"dialout\" and log in again, or install the program's package, "
+               "whose udev rule gives access to whoever is logged in.")
+        .arg(port);
+}
+
 bool MeterLink::OpenZQMDevice() {
+    accessDeniedPort_.clear();
     if (FindPPDevices() == 0)
         return false;
     USBPortSerial = ListaPPDev[0];
@@ -197,7 +207,8 @@ bool MeterLink::OpenZQMDevice() {
 
     // Results are not checked: a failed open or set-up shows up as a missing
     // or wrong identification below.
-    FtdiRS->openDeviceBySerial(USBPortSerial);
+    if (!FtdiRS->openDeviceBySerial(USBPortSerial))
+        accessDeniedPort_ = FtdiRS->driver().accessDeniedPort();
     FtdiRS->resetDevice();
     FtdiRS->setBaudRate(fBaud115200);
     FtdiRS->setDataCharacteristics(fBits8, fStopBits1, fParityNone);

@@ -55,6 +55,12 @@ public:
     // Finds, opens, sets up and identifies the meter; on success the labels
     // show its name, serial number and firmware.
     bool OpenZQMDevice();
+    // After OpenZQMDevice: the port of a meter that is attached but that this
+    // user may not open (Linux: not in the group owning the serial ports);
+    // empty when the meter was opened or nothing was denied.
+    QString accessDeniedPort() const { return accessDeniedPort_; }
+    // What the information dialog tells the user about such a port.
+    static QString accessAdvice(const QString& port);
 
     // One exchange with the meter at a time. Every operation that talks to
     // the meter (the download, the uploads, the logo removal) holds an
@@ -89,6 +95,7 @@ private:
 
     Clock* clock_;
     bool exchangeBusy_ = false;
+    QString accessDeniedPort_;
 };
 
 // Text of meter bytes as the labels show it: the system's 8-bit code page

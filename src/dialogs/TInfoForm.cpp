@@ -6,10 +6,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+constexpr int kWidth = 341;
+constexpr int kHeight = 172;
+} // namespace
+
 TInfoForm::TInfoForm(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("InfoForm"));
     setModal(true);
-    PromptLook::apply(this, 341, 172);
+    PromptLook::apply(this, kWidth, kHeight);
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -28,6 +33,12 @@ TInfoForm::TInfoForm(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mai
 
 void TInfoForm::DlgShow(const QString& nazwa) {
     Label2->setText(nazwa);
+    // A message longer than the designed area makes the window taller
+    // rather than being cut off; short ones keep the designed size.
+    const int needed = Label2->heightForWidth(kWidth - 43);
+    const int height = kHeight + qMax(0, needed - (kHeight - 75));
+    setFixedSize(kWidth, height);
+    BitBtn1->move(BitBtn1->x(), height - 53);
     exec();
 }
 

@@ -53,6 +53,17 @@ QPixmap banner(int langIndex) {
     return QPixmap(lang->bannerResource);
 }
 
+QIcon programIcon() {
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(renderSvg(QStringLiteral(":/zqm/zqmm.svg"), QSize(side, side)));
+    return icon;
+}
+
+QPixmap svgPicture(const QString& resource, const QSize& size) {
+    return renderSvg(resource, size);
+}
+
 QPixmap headerRight() {
     return QPixmap(QStringLiteral(":/zqm/banners/header_right.png"));
 }

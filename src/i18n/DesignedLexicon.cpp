@@ -1,6 +1,7 @@
 #include "DesignedLexicon.h"
 
 #include <QCoreApplication>
+#include <iterator>
 
 namespace {
 
@@ -40,12 +41,36 @@ const char* const kItems[DesignedLexicon::ItemCount] = {
     QT_TRANSLATE_NOOP("DesignedLexicon", "A supplier with this name is already on your device!"),
 };
 
+// Items said together with a number, in the grammatical form the number takes
+// (Polish and Russian have three: 1, 2-4 and 22-24, 5 and more; Russian 21
+// goes with 1). Their own messages keep the plain items unchanged.
+struct CountedItem {
+    const char* source;
+    const char* comment;
+};
+constexpr int kCountedFirst = 7;
+const CountedItem kCounted[] = {
+    //: End of a download, in the form the count takes. English, German, French, Italian:
+    //: "<count> records read."; Polish, Spanish, Russian: "<this text> <count> <'records.'>".
+    QT_TRANSLATE_N_NOOP3("DesignedLexicon", "records read.", "with a count"),
+    //: End of a download, after the count in Polish, Spanish and Russian, in the form the
+    //: count takes.
+    QT_TRANSLATE_N_NOOP3("DesignedLexicon", "records.", "with a count"),
+};
+
 } // namespace
 
 QString DesignedLexicon::GetItem(int n) const {
     if (n < 0 || n >= ItemCount)
         return QString();
     return QCoreApplication::translate(kContext, kItems[n]);
+}
+
+QString DesignedLexicon::GetItem(int n, int count) const {
+    const int k = n - kCountedFirst;
+    if (k < 0 || k >= int(std::size(kCounted)))
+        return GetItem(n);
+    return QCoreApplication::translate(kContext, kCounted[k].source, kCounted[k].comment, count);
 }
 
 QString DesignedLexicon::sourceText(int n) {

@@ -12,6 +12,10 @@ public:
     // Item n in the current language; the empty text for a number outside
     // 0..13.
     QString GetItem(int n) const;
+    // Item n in the form it takes beside `count` in the current language
+    // ("rekord." for 1, "rekordy." for 2, "rekordów." for 5 in Polish).
+    // Items 7 and 8 have such forms; the others are as GetItem(n).
+    QString GetItem(int n, int count) const;
 
     // Item n in English, the source language (empty outside 0..13).
     static QString sourceText(int n);

@@ -82,6 +82,10 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
     meter.FlagaJest = meter.OpenZQMDevice();
     if (!meter.FlagaJest) {
         progress.endNoDevice(clock());
+        // A meter that is there but may not be opened is not "no meter": say
+        // which port it is and how to get access.
+        if (!meter.accessDeniedPort().isEmpty() && parts_.info)
+            parts_.info->DlgShow(MeterLink::accessAdvice(meter.accessDeniedPort()));
         result.outcome = Outcome::NoDevice;
         return result;
     }
@@ -143,8 +147,8 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
             parts_.reopenObjects();
 
         const int language = parts_.languageIndex ? parts_.languageIndex() : 0;
-        auto item = [this](int n) {
-            return parts_.lexiconItem ? parts_.lexiconItem(n) : QString();
+        auto item = [&](int n) {
+            return parts_.lexiconItem ? parts_.lexiconItem(n, result.stored) : QString();
         };
         const QString message = importMessage(result.stored, language, item(7), item(8));
         if (parts_.info)

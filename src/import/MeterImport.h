@@ -58,8 +58,9 @@ struct MeterImportParts {
     SpeciesNameLookup speciesName;
     // GetActLangNbr: asked for each record and for the end message.
     std::function<int()> languageIndex;
-    // DesignedLexicon1.GetItem(n); the import uses items 7 and 8.
-    std::function<QString(int)> lexiconItem;
+    // DesignedLexicon1.GetItem(n, count): item n in the form it takes beside
+    // `count`; the import uses items 7 and 8.
+    std::function<QString(int item, int count)> lexiconItem;
     // Whether CBImportName ("Adding data from multiple devices") is ticked:
     // then every object is stored with IDO_INDEV 0.
     std::function<bool()> importName;

@@ -1,8 +1,12 @@
 // Supplier names: the entry filter, the "N" command, the duplicate test
 // against the meter's list, the retries, and the status line of each ending.
+#include "RefusingSerialDriver.h"
 #include "SupplierName.h"
 #include "SupplierUpload.h"
 #include "UploadFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 SimObject supplier(quint8 number, const QByteArray& name) {
@@ -171,4 +175,19 @@ TEST_F(SupplierUploadTest, NoMeterSendsNothing) {
     EXPECT_FALSE(progress.isVisible());
     EXPECT_GE(clock.nowMs() - start, 2000);
     EXPECT_EQ(driver->calls().filter(QStringLiteral("Write")).size(), 0);
+}
+
+TEST_F(SupplierUploadTest, AMeterPortWithoutAccessRightsIsNamedWithAdvice) {
+    QTemporaryDir dev;
+    const QString port = dev.filePath("ttyUSB0");
+    QFile(port).open(QIODevice::WriteOnly);
+    qputenv("ZQM_SERIAL_PORTS", (port + "=PP0023A1").toLocal8Bit());
+    link.createLink(
+        std::make_shared<RefusingSerialDriver>(SerialDriver::OpenOutcome::AccessDenied));
+    EXPECT_EQ(SupplierUpload(parts).BitBtn3Click("AB"), UploadOutcome::NoDevice);
+    qunsetenv("ZQM_SERIAL_PORTS");
+    EXPECT_EQ(statusLines(), QStringList{"LabNodevice"});
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0].contains(port)) << dialogs[0].toStdString();
+    EXPECT_TRUE(dialogs[0].contains("dialout")) << dialogs[0].toStdString();
 }

@@ -96,6 +96,36 @@ TEST(InformationWindow, DlgShowShowsTheMessageAndWaitsForOk) {
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST(InformationWindow, ALongMessageMakesTheWindowTallerNotCut) {
+    const QString longText = QStringLiteral(
+        "The meter at /dev/ttyUSB0 cannot be opened: this user has no access to it. Add the "
+        "user to the group \"dialout\" and log in again, or install the program's package, "
+        "whose udev rule gives access to whoever is logged in.");
+    TInfoForm form;
+    for (const QString& text :
+         {QStringLiteral("12 records read."), longText, QStringLiteral("0 records read.")}) {
+        QSize size;
+        QRect label, button;
+        QTimer::singleShot(0, [&] {
+            size = form.size();
+            label = form.Label2->geometry();
+            button = form.BitBtn1->geometry();
+            form.BitBtn1->click();
+        });
+        form.DlgShow(text);
+        const std::string which = text.left(20).toStdString();
+        EXPECT_GE(label.height(), form.Label2->heightForWidth(label.width())) << which;
+        EXPECT_LE(label.bottom(), button.top()) << which;
+        EXPECT_LE(button.bottom(), size.height()) << which;
+        EXPECT_EQ(size.width(), 341) << which;
+        if (text.size() < 20) {
+            EXPECT_EQ(size, QSize(341, 172)) << which; // the designed size
+        } else {
+            EXPECT_GT(size.height(), 172) << which;
+        }
+    }
+}
+
 TEST(NameEntryWindow, EnterAndEscWhereverTheFocusIs) {
     TFormEditName form;
     struct Case {

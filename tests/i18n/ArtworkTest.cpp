@@ -77,3 +77,20 @@ TEST(Artwork, OkIsGreenAndCancelRed) {
     EXPECT_EQ(dominant(Artwork::okIcon()), 'g');
     EXPECT_EQ(dominant(Artwork::cancelIcon()), 'r');
 }
+
+TEST(Artwork, ContactPicturesAndTheProgramIconDraw) {
+    for (const char* name :
+         {"logo", "phone", "web", "mail", "facebook", "linkedin", "youtube", "instagram"}) {
+        const QPixmap p = Artwork::svgPicture(
+            QStringLiteral(":/zqm/contact/%1.svg").arg(QLatin1String(name)), QSize(25, 25));
+        EXPECT_FALSE(p.isNull()) << name;
+        EXPECT_FALSE(p.toImage().pixelColor(12, 12).alpha() == 0 &&
+                     p.toImage().pixelColor(5, 12).alpha() == 0)
+            << name << " is empty";
+    }
+    const QIcon icon = Artwork::programIcon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(48, 48).size(), QSize(48, 48));
+    EXPECT_GT(icon.pixmap(48, 48).toImage().pixelColor(24, 24).alpha(), 0);
+    EXPECT_TRUE(Artwork::svgPicture(":/zqm/contact/none.svg", QSize(25, 25)).isNull());
+}

@@ -70,7 +70,7 @@ protected:
         parts.clock = &clock;
         parts.speciesName = speciesNameFromGrid(&grid);
         parts.languageIndex = [this] { return languageIndex; };
-        parts.lexiconItem = [this](int n) { return lexicon.GetItem(n); };
+        parts.lexiconItem = [this](int n, int count) { return lexicon.GetItem(n, count); };
         parts.importName = [this] { return importName; };
         parts.reopenObjects = [this] { ++reopened; };
         parts.processMessages = [this] {

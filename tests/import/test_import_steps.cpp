@@ -1,6 +1,8 @@
 // The import's bar positions and the word order of its end message.
 #include "BarPosition.h"
+#include "DesignedLexicon.h"
 #include "ImportMessage.h"
+#include "LanguageEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -26,4 +28,41 @@ TEST(ImportMessage, WordOrderFollowsTheLanguage) {
             << language;
     }
     EXPECT_EQ(importMessage(0, 0, "records read.", "records."), "0 records read.");
+}
+
+TEST(ImportMessage, CountTakesItsPluralFormKeepingTheWordOrder) {
+    const struct {
+        const char* iso;
+        int language;
+        int count;
+        const char* expected;
+    } cases[] = {
+        {"pl", 1, 1, "Odczytano 1 rekord."},         {"pl", 1, 2, "Odczytano 2 rekordy."},
+        {"pl", 1, 5, "Odczytano 5 rekordów."},       {"pl", 1, 21, "Odczytano 21 rekordów."},
+        {"pl", 1, 22, "Odczytano 22 rekordy."},      {"pl", 1, 25, "Odczytano 25 rekordów."},
+        {"pl", 1, 111, "Odczytano 111 rekordów."},   {"pl", 1, 112, "Odczytano 112 rekordów."},
+        {"pl", 1, 0, "Odczytano 0 rekordów."},       {"ru", 5, 1, "Прочитана 1 запись."},
+        {"ru", 5, 2, "Прочитано 2 записи."},         {"ru", 5, 5, "Прочитано 5 записей."},
+        {"ru", 5, 21, "Прочитана 21 запись."},       {"ru", 5, 22, "Прочитано 22 записи."},
+        {"ru", 5, 25, "Прочитано 25 записей."},      {"ru", 5, 111, "Прочитано 111 записей."},
+        {"ru", 5, 0, "Прочитано 0 записей."},        {"es", 4, 1, "Se ha leído 1 registro."},
+        {"es", 4, 12, "Se han leído 12 registros."}, {"de", 2, 1, "1 Datensatz gelesen."},
+        {"de", 2, 12, "12 Datensätze gelesen."},     {"fr", 3, 1, "1 enregistrement lu."},
+        {"fr", 3, 12, "12 enregistrements lus."},    {"it", 6, 1, "1 record letto."},
+        {"it", 6, 12, "12 record letti."},
+    };
+    LanguageEngine engine;
+    DesignedLexicon lexicon;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(engine.Translate(QString::fromLatin1(c.iso)));
+        EXPECT_EQ(importMessage(c.count, c.language, lexicon.GetItem(7, c.count),
+                                lexicon.GetItem(8, c.count)),
+                  QString::fromUtf8(c.expected))
+            << c.iso << " " << c.count;
+    }
+    // The plain items stay as they were; other items have no counted form.
+    ASSERT_TRUE(engine.Translate("pl"));
+    EXPECT_EQ(lexicon.GetItem(8), QString::fromUtf8("rekordów."));
+    EXPECT_EQ(lexicon.GetItem(11, 3), lexicon.GetItem(11));
+    engine.Translate("en");
 }

@@ -2,6 +2,9 @@
 #include "DbError.h"
 #include "ImportFixture.h"
 #include "LanguageEngine.h"
+#include "RefusingSerialDriver.h"
+
+#include <QTemporaryDir>
 
 #include <QFile>
 #include <QSqlError>
@@ -313,4 +316,63 @@ TEST_F(ImportTest, MissingDatabaseFileIsReportedNotCrashed) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(importer->running());
     ASSERT_TRUE(QFile::rename(tdb.filePath() + ".away", tdb.filePath()));
+}
+
+TEST_F(ImportTest, RussianMessageTakesTheFormOfTheCount) {
+    LanguageEngine engine;
+    ASSERT_TRUE(engine.Translate("ru"));
+    languageIndex = 5;
+    MeterData data;
+    data.objects = {simObject(1, "Kowalski", 21)};
+    addMeter(data);
+    runImport();
+    engine.Translate("en");
+    EXPECT_EQ(shownMessages, QStringList{QString::fromUtf8("Прочитана 21 запись.")});
+}
+
+TEST_F(ImportTest, AMeterPortWithoutAccessRightsIsNamedWithAdvice) {
+    // A meter's port that exists (a plain file stands in for the device).
+    QTemporaryDir dev;
+    const QString port = dev.filePath("ttyUSB0");
+    QFile(port).open(QIODevice::WriteOnly);
+    qputenv("ZQM_SERIAL_PORTS", (port + "=PP0023A1").toLocal8Bit());
+
+    const struct {
+        const char* name;
+        SerialDriver::OpenOutcome outcome;
+        bool advised;
+    } cases[] = {
+        {"no permission", SerialDriver::OpenOutcome::AccessDenied, true},
+        {"any other failure", SerialDriver::OpenOutcome::Failed, false},
+    };
+    for (const auto& c : cases) {
+        link.createLink(std::make_shared<RefusingSerialDriver>(c.outcome));
+        shownMessages.clear();
+        QStringList statusWhenAdvised;
+        infoCloser.disconnect();
+        QObject::connect(&infoCloser, &QTimer::timeout, [&] {
+            if (!info.isVisible())
+                return;
+            shownMessages.append(info.Label2->text());
+            // The advice comes after "Device not connected", once that is gone.
+            statusWhenAdvised << (progress.isVisible() ? "progress shown" : "progress hidden");
+            info.BitBtn1->click();
+        });
+        const auto r = runImport();
+
+        EXPECT_EQ(r.outcome, MeterImport::Outcome::NoDevice) << c.name;
+        EXPECT_TRUE(progress.LabNodevice->isVisibleTo(&progress)) << c.name;
+        EXPECT_EQ(link.accessDeniedPort(), c.advised ? port : QString()) << c.name;
+        if (c.advised) {
+            ASSERT_EQ(shownMessages.size(), 1) << c.name;
+            EXPECT_TRUE(shownMessages[0].contains(port)) << shownMessages[0].toStdString();
+            EXPECT_TRUE(shownMessages[0].contains("dialout")) << shownMessages[0].toStdString();
+            EXPECT_TRUE(shownMessages[0].contains("udev")) << shownMessages[0].toStdString();
+            EXPECT_EQ(statusWhenAdvised, QStringList{"progress hidden"});
+        } else {
+            EXPECT_TRUE(shownMessages.isEmpty()) << c.name;
+        }
+        EXPECT_EQ(storedObjects(), 0);
+    }
+    qunsetenv("ZQM_SERIAL_PORTS");
 }

@@ -7,6 +7,7 @@
 #include "FTDItypes.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 using FtHandle = quintptr;
@@ -50,4 +51,9 @@ public:
     virtual FtStatus read(FtHandle handle, void* buffer, quint32 toRead, quint32& got) = 0;
     virtual FtStatus getQueueStatus(FtHandle handle, quint32& rxBytes) = 0;
     virtual FtStatus purge(FtHandle handle, quint32 mask) = 0;
+
+    // The device (a port's path) that the last openEx found but could not
+    // open because this user lacks the permission; empty after any other
+    // outcome. Only a backend that can tell says anything.
+    virtual QString accessDeniedPort() const { return QString(); }
 };

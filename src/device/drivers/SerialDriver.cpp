@@ -7,6 +7,11 @@
 #include <QSerialPortInfo>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 namespace {
 constexpr quint16 ftdiVendor = 0x0403;
 
@@ -69,7 +74,25 @@ FtStatus SerialDriver::getDeviceInfoList(ftdiDeviceNode* list, quint32& numDevs)
     return ftStatus::ok;
 }
 
+SerialDriver::OpenOutcome SerialDriver::openPort(QSerialPort& port) {
+    if (port.open(QIODevice::ReadWrite))
+        return OpenOutcome::Opened;
+    if (port.error() != QSerialPort::PermissionError)
+        return OpenOutcome::Failed;
+#ifdef Q_OS_UNIX
+    // Qt reports a port locked by another program as a permission error too;
+    // only a device file this user may not open is a matter of access rights.
+    const QByteArray path = QFile::encodeName(port.portName().startsWith(QLatin1Char('/'))
+                                                  ? port.portName()
+                                                  : QStringLiteral("/dev/") + port.portName());
+    if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES)
+        return OpenOutcome::AccessDenied;
+#endif
+    return OpenOutcome::Failed;
+}
+
 FtStatus SerialDriver::openEx(const char* arg, quint32 flags, FtHandle& handle) {
+    accessDenied_.clear();
     if (flags != ftdiValues::openBySerialNumber)
         return ftStatus::invalidParameter;
     const QByteArray serial(arg);
@@ -80,8 +103,15 @@ FtStatus SerialDriver::openEx(const char* arg, quint32 flags, FtHandle& handle) 
         o.entry = p;
         o.port = std::make_unique<QSerialPort>();
         o.port->setPortName(p.path);
-        if (!o.port->open(QIODevice::ReadWrite))
+        switch (openPort(*o.port)) {
+        case OpenOutcome::Opened:
+            break;
+        case OpenOutcome::AccessDenied:
+            accessDenied_ = p.path;
             return ftStatus::deviceNotOpened;
+        case OpenOutcome::Failed:
+            return ftStatus::deviceNotOpened;
+        }
         // The vendor driver starts every device at 9600 baud 8N1 without flow control.
         o.port->setBaudRate(9600);
         o.port->setDataBits(QSerialPort::Data8);

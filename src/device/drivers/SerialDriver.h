@@ -48,6 +48,15 @@ public:
     FtStatus read(FtHandle handle, void* buffer, quint32 toRead, quint32& got) override;
     FtStatus getQueueStatus(FtHandle handle, quint32& rxBytes) override;
     FtStatus purge(FtHandle handle, quint32 mask) override;
+    QString accessDeniedPort() const override { return accessDenied_; }
+
+    enum class OpenOutcome { Opened, AccessDenied, Failed };
+
+protected:
+    // Opens the port for reading and writing. A port that the system refuses
+    // for lack of permission (not merely in use by another program) gives
+    // AccessDenied. Tests replace it to inject failures.
+    virtual OpenOutcome openPort(QSerialPort& port);
 
 private:
     struct Open {
@@ -65,4 +74,5 @@ private:
     QList<PortEntry> listed_;
     std::map<FtHandle, Open> open_;
     FtHandle nextHandle_ = 1;
+    QString accessDenied_;
 };

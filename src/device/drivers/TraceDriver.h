@@ -27,6 +27,7 @@ public:
     FtStatus read(FtHandle handle, void* buffer, quint32 toRead, quint32& got) override;
     FtStatus getQueueStatus(FtHandle handle, quint32& rxBytes) override;
     FtStatus purge(FtHandle handle, quint32 mask) override;
+    QString accessDeniedPort() const override { return inner_->accessDeniedPort(); }
 
 private:
     FtStatus logged(FtStatus s, const QString& what);

@@ -34,7 +34,7 @@ Der Name wurde nicht geändert.</translation>
 <context>
     <name>DesignedLexicon</name>
     <message>
-        <location filename="../DesignedLexicon.cpp" line="+13"/>
+        <location filename="../DesignedLexicon.cpp" line="+14"/>
         <source>Microsoft Office Excel not installed</source>
         <extracomment>Shown when the spreadsheet export to Excel is chosen without Excel installed.</extracomment>
         <translation>Microsoft Office Excel ist nicht installiert</translation>
@@ -116,6 +116,26 @@ Der Name wurde nicht geändert.</translation>
         <source>A supplier with this name is already on your device!</source>
         <extracomment>Upload of a supplier name refused as a duplicate.</extracomment>
         <translation>Ein Lieferant mit diesem Namen ist bereits auf Ihrem Gerät gespeichert!</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>records read.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, in the form the count takes. English, German, French, Italian: &quot;&lt;count&gt; records read.&quot;; Polish, Spanish, Russian: &quot;&lt;this text&gt; &lt;count&gt; &lt;&apos;records.&apos;&gt;&quot;.</extracomment>
+        <translation>
+            <numerusform>Datensatz gelesen.</numerusform>
+            <numerusform>Datensätze gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>records.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, after the count in Polish, Spanish and Russian, in the form the count takes.</extracomment>
+        <translation>
+            <numerusform>Datensatz.</numerusform>
+            <numerusform>Datensätze.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -214,6 +234,14 @@ Der Name wurde nicht geändert.</translation>
         <location filename="../../customise/LogoUpload.cpp" line="+12"/>
         <source>No logo picture is loaded. Open a picture first, then load it to the device.</source>
         <translation>Es ist kein Logobild geladen. Öffnen Sie zuerst ein Bild und laden Sie es dann in das Gerät.</translation>
+    </message>
+</context>
+<context>
+    <name>MeterLink</name>
+    <message>
+        <location filename="../../device/MeterLink.cpp" line="+191"/>
+        <source>The meter at %1 cannot be opened: this user has no access to it. Add the user to the group &quot;dialout&quot; and log in again, or install the program&apos;s package, whose udev rule gives access to whoever is logged in.</source>
+        <translation>Das Messgerät an %1 kann nicht geöffnet werden: Dieser Benutzer hat keinen Zugriff darauf. Fügen Sie den Benutzer der Gruppe &quot;dialout&quot; hinzu und melden Sie sich neu an, oder installieren Sie das Paket des Programms, dessen udev-Regel dem angemeldeten Benutzer Zugriff gibt.</translation>
     </message>
 </context>
 <context>
@@ -415,7 +443,7 @@ Der Name wurde nicht geändert.</translation>
         <translation>Markierte Datensätze löschen</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+273"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Die Messdatenbank ist nicht geöffnet, daher kann nichts vom Messgerät geladen werden. Beheben Sie das beim Start gemeldete Problem und starten Sie das Programm neu.</translation>
     </message>
@@ -636,6 +664,27 @@ Sind Sie sicher?</translation>
         <location line="+22"/>
         <source>The configuration table is not open (storing the language).</source>
         <translation>Die Konfigurationstabelle ist nicht geöffnet (Speichern der Sprache).</translation>
+    </message>
+    <message>
+        <location filename="../../db/DataFolder.cpp" line="+22"/>
+        <source>The program&apos;s folder cannot be written, so the measurement database is kept in %1, but it cannot be set up there: %2</source>
+        <translation>Der Programmordner ist nicht beschreibbar, daher wird die Messdatenbank in %1 gespeichert, sie kann dort aber nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>the folder cannot be created.</source>
+        <translation>Der Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the empty database %1 delivered with the program is missing.</source>
+        <translation>Die mit dem Programm gelieferte leere Datenbank %1 fehlt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+14"/>
+        <source>%1 could not be copied there (%2).</source>
+        <translation>%1 konnte nicht dorthin kopiert werden (%2).</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,7 @@ El nombre no se ha cambiado.</translation>
 <context>
     <name>DesignedLexicon</name>
     <message>
-        <location filename="../DesignedLexicon.cpp" line="+13"/>
+        <location filename="../DesignedLexicon.cpp" line="+14"/>
         <source>Microsoft Office Excel not installed</source>
         <extracomment>Shown when the spreadsheet export to Excel is chosen without Excel installed.</extracomment>
         <translation>Microsoft Office Excel no está instalado</translation>
@@ -116,6 +116,26 @@ El nombre no se ha cambiado.</translation>
         <source>A supplier with this name is already on your device!</source>
         <extracomment>Upload of a supplier name refused as a duplicate.</extracomment>
         <translation>¡Ya existe un proveedor con este nombre en su dispositivo!</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>records read.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, in the form the count takes. English, German, French, Italian: &quot;&lt;count&gt; records read.&quot;; Polish, Spanish, Russian: &quot;&lt;this text&gt; &lt;count&gt; &lt;&apos;records.&apos;&gt;&quot;.</extracomment>
+        <translation>
+            <numerusform>Se ha leído</numerusform>
+            <numerusform>Se han leído</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>records.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, after the count in Polish, Spanish and Russian, in the form the count takes.</extracomment>
+        <translation>
+            <numerusform>registro.</numerusform>
+            <numerusform>registros.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -214,6 +234,14 @@ El nombre no se ha cambiado.</translation>
         <location filename="../../customise/LogoUpload.cpp" line="+12"/>
         <source>No logo picture is loaded. Open a picture first, then load it to the device.</source>
         <translation>No hay ninguna imagen de logotipo cargada. Abra primero una imagen y luego cárguela en el dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>MeterLink</name>
+    <message>
+        <location filename="../../device/MeterLink.cpp" line="+191"/>
+        <source>The meter at %1 cannot be opened: this user has no access to it. Add the user to the group &quot;dialout&quot; and log in again, or install the program&apos;s package, whose udev rule gives access to whoever is logged in.</source>
+        <translation>No se puede abrir el medidor en %1: este usuario no tiene acceso a él. Añada el usuario al grupo &quot;dialout&quot; y vuelva a iniciar sesión, o instale el paquete del programa, cuya regla udev da acceso al usuario conectado.</translation>
     </message>
 </context>
 <context>
@@ -415,7 +443,7 @@ El nombre no se ha cambiado.</translation>
         <translation>Eliminar registros marcados</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+273"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base de datos de mediciones no está abierta, por lo que no se puede descargar nada del medidor. Corrija el problema indicado al iniciar y vuelva a abrir el programa.</translation>
     </message>
@@ -636,6 +664,27 @@ Are you sure?</source>
         <location line="+22"/>
         <source>The configuration table is not open (storing the language).</source>
         <translation>La tabla de configuración no está abierta (guardado del idioma).</translation>
+    </message>
+    <message>
+        <location filename="../../db/DataFolder.cpp" line="+22"/>
+        <source>The program&apos;s folder cannot be written, so the measurement database is kept in %1, but it cannot be set up there: %2</source>
+        <translation>No se puede escribir en la carpeta del programa, por lo que la base de mediciones se guarda en %1, pero no se puede preparar allí: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>the folder cannot be created.</source>
+        <translation>no se puede crear la carpeta.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the empty database %1 delivered with the program is missing.</source>
+        <translation>falta la base vacía %1 entregada con el programa.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+14"/>
+        <source>%1 could not be copied there (%2).</source>
+        <translation>no se pudo copiar %1 allí (%2).</translation>
     </message>
 </context>
 </TS>

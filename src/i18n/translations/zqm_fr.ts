@@ -34,7 +34,7 @@ Le nom n&apos;a pas été modifié.</translation>
 <context>
     <name>DesignedLexicon</name>
     <message>
-        <location filename="../DesignedLexicon.cpp" line="+13"/>
+        <location filename="../DesignedLexicon.cpp" line="+14"/>
         <source>Microsoft Office Excel not installed</source>
         <extracomment>Shown when the spreadsheet export to Excel is chosen without Excel installed.</extracomment>
         <translation>Microsoft Office Excel n&apos;est pas installé</translation>
@@ -116,6 +116,26 @@ Le nom n&apos;a pas été modifié.</translation>
         <source>A supplier with this name is already on your device!</source>
         <extracomment>Upload of a supplier name refused as a duplicate.</extracomment>
         <translation>Un fournisseur portant ce nom existe déjà sur votre appareil&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>records read.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, in the form the count takes. English, German, French, Italian: &quot;&lt;count&gt; records read.&quot;; Polish, Spanish, Russian: &quot;&lt;this text&gt; &lt;count&gt; &lt;&apos;records.&apos;&gt;&quot;.</extracomment>
+        <translation>
+            <numerusform>enregistrement lu.</numerusform>
+            <numerusform>enregistrements lus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>records.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, after the count in Polish, Spanish and Russian, in the form the count takes.</extracomment>
+        <translation>
+            <numerusform>enregistrement.</numerusform>
+            <numerusform>enregistrements.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -214,6 +234,14 @@ Le nom n&apos;a pas été modifié.</translation>
         <location filename="../../customise/LogoUpload.cpp" line="+12"/>
         <source>No logo picture is loaded. Open a picture first, then load it to the device.</source>
         <translation>Aucune image de logo n’est chargée. Ouvrez d’abord une image, puis chargez-la dans l’appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>MeterLink</name>
+    <message>
+        <location filename="../../device/MeterLink.cpp" line="+191"/>
+        <source>The meter at %1 cannot be opened: this user has no access to it. Add the user to the group &quot;dialout&quot; and log in again, or install the program&apos;s package, whose udev rule gives access to whoever is logged in.</source>
+        <translation>L&apos;appareil sur %1 ne peut pas être ouvert : cet utilisateur n&apos;y a pas accès. Ajoutez l&apos;utilisateur au groupe &quot;dialout&quot; et reconnectez-vous, ou installez le paquet du programme, dont la règle udev donne l&apos;accès à l&apos;utilisateur connecté.</translation>
     </message>
 </context>
 <context>
@@ -415,7 +443,7 @@ Le nom n&apos;a pas été modifié.</translation>
         <translation>Supprimer les enregistrements marqués</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+273"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base des mesures n&apos;est pas ouverte : rien ne peut être téléchargé depuis l&apos;appareil. Corrigez le problème signalé au démarrage, puis relancez le programme.</translation>
     </message>
@@ -636,6 +664,27 @@ Are you sure?</source>
         <location line="+22"/>
         <source>The configuration table is not open (storing the language).</source>
         <translation>La table de configuration n&apos;est pas ouverte (enregistrement de la langue).</translation>
+    </message>
+    <message>
+        <location filename="../../db/DataFolder.cpp" line="+22"/>
+        <source>The program&apos;s folder cannot be written, so the measurement database is kept in %1, but it cannot be set up there: %2</source>
+        <translation>Le dossier du programme n&apos;est pas accessible en écriture, la base de mesures est donc conservée dans %1, mais elle ne peut pas y être mise en place : %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>the folder cannot be created.</source>
+        <translation>le dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the empty database %1 delivered with the program is missing.</source>
+        <translation>la base vide %1 livrée avec le programme est absente.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+14"/>
+        <source>%1 could not be copied there (%2).</source>
+        <translation>%1 n&apos;a pas pu y être copié (%2).</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,7 @@ Il nome non è stato modificato.</translation>
 <context>
     <name>DesignedLexicon</name>
     <message>
-        <location filename="../DesignedLexicon.cpp" line="+13"/>
+        <location filename="../DesignedLexicon.cpp" line="+14"/>
         <source>Microsoft Office Excel not installed</source>
         <extracomment>Shown when the spreadsheet export to Excel is chosen without Excel installed.</extracomment>
         <translation>Microsoft Office Excel non è installato</translation>
@@ -116,6 +116,26 @@ Il nome non è stato modificato.</translation>
         <source>A supplier with this name is already on your device!</source>
         <extracomment>Upload of a supplier name refused as a duplicate.</extracomment>
         <translation>Un fornitore con questo nome è già presente nel dispositivo!</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>records read.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, in the form the count takes. English, German, French, Italian: &quot;&lt;count&gt; records read.&quot;; Polish, Spanish, Russian: &quot;&lt;this text&gt; &lt;count&gt; &lt;&apos;records.&apos;&gt;&quot;.</extracomment>
+        <translation>
+            <numerusform>record letto.</numerusform>
+            <numerusform>record letti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>records.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, after the count in Polish, Spanish and Russian, in the form the count takes.</extracomment>
+        <translation>
+            <numerusform>record.</numerusform>
+            <numerusform>record.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -214,6 +234,14 @@ Il nome non è stato modificato.</translation>
         <location filename="../../customise/LogoUpload.cpp" line="+12"/>
         <source>No logo picture is loaded. Open a picture first, then load it to the device.</source>
         <translation>Nessuna immagine del logo caricata. Aprire prima un’immagine, poi caricarla nel dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>MeterLink</name>
+    <message>
+        <location filename="../../device/MeterLink.cpp" line="+191"/>
+        <source>The meter at %1 cannot be opened: this user has no access to it. Add the user to the group &quot;dialout&quot; and log in again, or install the program&apos;s package, whose udev rule gives access to whoever is logged in.</source>
+        <translation>Impossibile aprire lo strumento su %1: questo utente non vi ha accesso. Aggiungere l&apos;utente al gruppo &quot;dialout&quot; e accedere di nuovo, oppure installare il pacchetto del programma, la cui regola udev dà accesso all&apos;utente collegato.</translation>
     </message>
 </context>
 <context>
@@ -415,7 +443,7 @@ Il nome non è stato modificato.</translation>
         <translation>Elimina record contrassegnati</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+273"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Il database delle misure non è aperto, quindi non si può scaricare nulla dallo strumento. Risolvere il problema segnalato all&apos;avvio e riavviare il programma.</translation>
     </message>
@@ -636,6 +664,27 @@ Sei sicuro?</translation>
         <location line="+22"/>
         <source>The configuration table is not open (storing the language).</source>
         <translation>La tabella di configurazione non è aperta (salvataggio della lingua).</translation>
+    </message>
+    <message>
+        <location filename="../../db/DataFolder.cpp" line="+22"/>
+        <source>The program&apos;s folder cannot be written, so the measurement database is kept in %1, but it cannot be set up there: %2</source>
+        <translation>Non è possibile scrivere nella cartella del programma, quindi il database delle misure è conservato in %1, ma non è possibile prepararlo lì: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>the folder cannot be created.</source>
+        <translation>impossibile creare la cartella.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the empty database %1 delivered with the program is missing.</source>
+        <translation>manca il database vuoto %1 fornito con il programma.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+14"/>
+        <source>%1 could not be copied there (%2).</source>
+        <translation>impossibile copiarvi %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,7 @@ Nazwa nie została zmieniona.</translation>
 <context>
     <name>DesignedLexicon</name>
     <message>
-        <location filename="../DesignedLexicon.cpp" line="+13"/>
+        <location filename="../DesignedLexicon.cpp" line="+14"/>
         <source>Microsoft Office Excel not installed</source>
         <extracomment>Shown when the spreadsheet export to Excel is chosen without Excel installed.</extracomment>
         <translation>Program Microsoft Office Excel nie jest zainstalowany</translation>
@@ -116,6 +116,28 @@ Nazwa nie została zmieniona.</translation>
         <source>A supplier with this name is already on your device!</source>
         <extracomment>Upload of a supplier name refused as a duplicate.</extracomment>
         <translation>Dostawca o tej nazwie jest już zapisany w urządzeniu!</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>records read.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, in the form the count takes. English, German, French, Italian: &quot;&lt;count&gt; records read.&quot;; Polish, Spanish, Russian: &quot;&lt;this text&gt; &lt;count&gt; &lt;&apos;records.&apos;&gt;&quot;.</extracomment>
+        <translation>
+            <numerusform>Odczytano</numerusform>
+            <numerusform>Odczytano</numerusform>
+            <numerusform>Odczytano</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>records.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, after the count in Polish, Spanish and Russian, in the form the count takes.</extracomment>
+        <translation>
+            <numerusform>rekord.</numerusform>
+            <numerusform>rekordy.</numerusform>
+            <numerusform>rekordów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -214,6 +236,14 @@ Nazwa nie została zmieniona.</translation>
         <location filename="../../customise/LogoUpload.cpp" line="+12"/>
         <source>No logo picture is loaded. Open a picture first, then load it to the device.</source>
         <translation>Nie wczytano obrazu logo. Najpierw otwórz obraz, potem załaduj go do urządzenia.</translation>
+    </message>
+</context>
+<context>
+    <name>MeterLink</name>
+    <message>
+        <location filename="../../device/MeterLink.cpp" line="+191"/>
+        <source>The meter at %1 cannot be opened: this user has no access to it. Add the user to the group &quot;dialout&quot; and log in again, or install the program&apos;s package, whose udev rule gives access to whoever is logged in.</source>
+        <translation>Nie można otworzyć miernika na porcie %1: ten użytkownik nie ma do niego dostępu. Dodaj użytkownika do grupy &quot;dialout&quot; i zaloguj się ponownie albo zainstaluj pakiet programu, którego reguła udev daje dostęp zalogowanemu użytkownikowi.</translation>
     </message>
 </context>
 <context>
@@ -415,7 +445,7 @@ Nazwa nie została zmieniona.</translation>
         <translation>Usuń zaznaczone rekordy</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+273"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Baza pomiarów nie jest otwarta, więc z miernika nie można niczego pobrać. Usuń problem zgłoszony przy uruchomieniu i uruchom program ponownie.</translation>
     </message>
@@ -636,6 +666,27 @@ Czy na pewno?</translation>
         <location line="+22"/>
         <source>The configuration table is not open (storing the language).</source>
         <translation>Tabela konfiguracji nie jest otwarta (zapisywanie języka).</translation>
+    </message>
+    <message>
+        <location filename="../../db/DataFolder.cpp" line="+22"/>
+        <source>The program&apos;s folder cannot be written, so the measurement database is kept in %1, but it cannot be set up there: %2</source>
+        <translation>Do folderu programu nie można zapisywać, więc baza pomiarów jest przechowywana w %1, ale nie można jej tam przygotować: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>the folder cannot be created.</source>
+        <translation>nie można utworzyć folderu.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the empty database %1 delivered with the program is missing.</source>
+        <translation>brak pustej bazy %1 dostarczonej z programem.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+14"/>
+        <source>%1 could not be copied there (%2).</source>
+        <translation>nie można tam skopiować %1 (%2).</translation>
     </message>
 </context>
 </TS>

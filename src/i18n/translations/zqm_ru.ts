@@ -34,7 +34,7 @@ The name was not changed.</source>
 <context>
     <name>DesignedLexicon</name>
     <message>
-        <location filename="../DesignedLexicon.cpp" line="+13"/>
+        <location filename="../DesignedLexicon.cpp" line="+14"/>
         <source>Microsoft Office Excel not installed</source>
         <extracomment>Shown when the spreadsheet export to Excel is chosen without Excel installed.</extracomment>
         <translation>Microsoft Office Excel не установлен</translation>
@@ -116,6 +116,28 @@ The name was not changed.</source>
         <source>A supplier with this name is already on your device!</source>
         <extracomment>Upload of a supplier name refused as a duplicate.</extracomment>
         <translation>Поставщик с таким именем уже есть в вашем приборе!</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>records read.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, in the form the count takes. English, German, French, Italian: &quot;&lt;count&gt; records read.&quot;; Polish, Spanish, Russian: &quot;&lt;this text&gt; &lt;count&gt; &lt;&apos;records.&apos;&gt;&quot;.</extracomment>
+        <translation>
+            <numerusform>Прочитана</numerusform>
+            <numerusform>Прочитано</numerusform>
+            <numerusform>Прочитано</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>records.</source>
+        <comment>with a count</comment>
+        <extracomment>End of a download, after the count in Polish, Spanish and Russian, in the form the count takes.</extracomment>
+        <translation>
+            <numerusform>запись.</numerusform>
+            <numerusform>записи.</numerusform>
+            <numerusform>записей.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -214,6 +236,14 @@ The name was not changed.</source>
         <location filename="../../customise/LogoUpload.cpp" line="+12"/>
         <source>No logo picture is loaded. Open a picture first, then load it to the device.</source>
         <translation>Изображение логотипа не загружено. Сначала откройте изображение, затем загрузите его в прибор.</translation>
+    </message>
+</context>
+<context>
+    <name>MeterLink</name>
+    <message>
+        <location filename="../../device/MeterLink.cpp" line="+191"/>
+        <source>The meter at %1 cannot be opened: this user has no access to it. Add the user to the group &quot;dialout&quot; and log in again, or install the program&apos;s package, whose udev rule gives access to whoever is logged in.</source>
+        <translation>Не удаётся открыть прибор на %1: у этого пользователя нет к нему доступа. Добавьте пользователя в группу &quot;dialout&quot; и войдите снова или установите пакет программы, правило udev которого даёт доступ вошедшему пользователю.</translation>
     </message>
 </context>
 <context>
@@ -415,7 +445,7 @@ The name was not changed.</source>
         <translation>Удалить отмеченные записи</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+273"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>База измерений не открыта, поэтому загрузить данные с прибора нельзя. Устраните проблему, о которой сообщалось при запуске, и перезапустите программу.</translation>
     </message>
@@ -636,6 +666,27 @@ Are you sure?</source>
         <location line="+22"/>
         <source>The configuration table is not open (storing the language).</source>
         <translation>Таблица конфигурации не открыта (сохранение языка).</translation>
+    </message>
+    <message>
+        <location filename="../../db/DataFolder.cpp" line="+22"/>
+        <source>The program&apos;s folder cannot be written, so the measurement database is kept in %1, but it cannot be set up there: %2</source>
+        <translation>Папка программы недоступна для записи, поэтому база измерений хранится в %1, но подготовить её там не удалось: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>the folder cannot be created.</source>
+        <translation>не удаётся создать папку.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the empty database %1 delivered with the program is missing.</source>
+        <translation>отсутствует пустая база %1, поставляемая с программой.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+14"/>
+        <source>%1 could not be copied there (%2).</source>
+        <translation>не удалось скопировать туда %1 (%2).</translation>
     </message>
 </context>
 </TS>
