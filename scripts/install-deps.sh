@@ -11,6 +11,7 @@ packages=(
     libzip-dev zipcmp zipmerge ziptool
     libgtest-dev googletest
     xvfb xauth imagemagick poppler-utils fonts-dejavu-core
+    fonts-wine qt6-translations-l10n
 )
 
 missing=()
