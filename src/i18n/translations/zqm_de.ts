@@ -558,6 +558,14 @@ Sind Sie sicher?</translation>
         <translation>Die Datenbankdatei „%1“ meldete einen Fehler (%2): %3</translation>
     </message>
     <message>
+        <source>The database file "%1" is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Die Datenbankdatei „%1“ ist belegt (%2): %3 Versuche, und jedes Mal wurden dieselben Daten gerade anderweitig geändert. Nichts davon wurde gespeichert; bitte erneut versuchen.
+
+%4</translation>
+    </message>
+    <message>
         <location line="+18"/>
         <source>The database is not connected (%1).</source>
         <translation>Die Datenbank ist nicht verbunden (%1).</translation>

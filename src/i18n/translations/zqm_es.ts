@@ -558,6 +558,14 @@ Are you sure?</source>
         <translation>El archivo de base de datos «%1» notificó un error (%2): %3</translation>
     </message>
     <message>
+        <source>The database file "%1" is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>El archivo de base de datos «%1» está ocupado (%2): se intentó %3 veces y cada vez los mismos datos estaban siendo modificados por otra operación. No se guardó nada; inténtelo de nuevo.
+
+%4</translation>
+    </message>
+    <message>
         <location line="+18"/>
         <source>The database is not connected (%1).</source>
         <translation>La base de datos no está conectada (%1).</translation>

@@ -558,6 +558,14 @@ Are you sure?</source>
         <translation>Le fichier de base de données « %1 » a signalé une erreur (%2) : %3</translation>
     </message>
     <message>
+        <source>The database file "%1" is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Le fichier de base de données « %1 » est occupé (%2) : %3 tentatives, et à chaque fois les mêmes données étaient en cours de modification par une autre opération. Rien n'a été enregistré ; veuillez réessayer.
+
+%4</translation>
+    </message>
+    <message>
         <location line="+18"/>
         <source>The database is not connected (%1).</source>
         <translation>La base de données n&apos;est pas connectée (%1).</translation>

@@ -558,6 +558,14 @@ Sei sicuro?</translation>
         <translation>Il file di database «%1» ha segnalato un errore (%2): %3</translation>
     </message>
     <message>
+        <source>The database file "%1" is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Il file di database «%1» è occupato (%2): %3 tentativi, e ogni volta gli stessi dati venivano modificati da un'altra operazione. Non è stato scritto nulla; riprovare.
+
+%4</translation>
+    </message>
+    <message>
         <location line="+18"/>
         <source>The database is not connected (%1).</source>
         <translation>Il database non è connesso (%1).</translation>

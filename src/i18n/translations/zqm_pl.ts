@@ -558,6 +558,14 @@ Czy na pewno?</translation>
         <translation>Plik bazy danych „%1” zgłosił błąd (%2): %3</translation>
     </message>
     <message>
+        <source>The database file "%1" is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Plik bazy danych „%1” jest zajęty (%2): próbowano %3 razy i za każdym razem te same dane były właśnie zmieniane przez inną operację. Nic nie zostało zapisane; spróbuj ponownie.
+
+%4</translation>
+    </message>
+    <message>
         <location line="+18"/>
         <source>The database is not connected (%1).</source>
         <translation>Baza danych nie jest połączona (%1).</translation>

@@ -558,6 +558,14 @@ Are you sure?</source>
         <translation>Файл базы данных «%1» сообщил об ошибке (%2): %3</translation>
     </message>
     <message>
+        <source>The database file "%1" is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Файл базы данных «%1» занят (%2): попыток — %3, и каждый раз те же данные в это время изменялись другой операцией. Ничего не записано; повторите попытку.
+
+%4</translation>
+    </message>
+    <message>
         <location line="+18"/>
         <source>The database is not connected (%1).</source>
         <translation>База данных не подключена (%1).</translation>
