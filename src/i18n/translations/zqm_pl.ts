@@ -9,7 +9,7 @@
         <translation>Nie można otworzyć: %1. %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>object view</source>
         <translation>listy obiektów</translation>
     </message>
@@ -415,7 +415,7 @@ Nazwa nie została zmieniona.</translation>
         <translation>Usuń zaznaczone rekordy</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+273"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+279"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Baza pomiarów nie jest otwarta, więc z miernika nie można niczego pobrać. Usuń problem zgłoszony przy uruchomieniu i uruchom program ponownie.</translation>
     </message>
@@ -538,7 +538,7 @@ Czy na pewno?</translation>
         <translation>plik jest bazą danych, ale nie bazą pomiarów tego programu.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the database engine refused to open it.</source>
         <translation>silnik bazy danych odmówił jego otwarcia.</translation>
     </message>
@@ -553,12 +553,13 @@ Czy na pewno?</translation>
         <translation>Szczegóły: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+19"/>
+        <location filename="../../db/Procedures.cpp" line="+23"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Plik bazy danych „%1” zgłosił błąd (%2): %3</translation>
     </message>
     <message>
-        <source>The database file "%1" is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+        <location line="+8"/>
+        <source>The database file &quot;%1&quot; is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
 
 %4</source>
         <translation>Plik bazy danych „%1” jest zajęty (%2): próbowano %3 razy i za każdym razem te same dane były właśnie zmieniane przez inną operację. Nic nie zostało zapisane; spróbuj ponownie.
@@ -566,7 +567,7 @@ Czy na pewno?</translation>
 %4</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>The database is not connected (%1).</source>
         <translation>Baza danych nie jest połączona (%1).</translation>
     </message>
@@ -576,7 +577,7 @@ Czy na pewno?</translation>
         <translation>%1: w połączeniu jest już otwarta transakcja.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+268"/>
         <source>ticking an object line</source>
         <translation>zaznaczanie wiersza obiektu</translation>
     </message>
@@ -596,7 +597,7 @@ Czy na pewno?</translation>
         <translation>usuwanie wyników</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>deleting an object line</source>
         <translation>usuwanie wiersza obiektu</translation>
     </message>
