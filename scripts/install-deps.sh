@@ -12,6 +12,7 @@ packages=(
     libgtest-dev googletest
     xvfb xauth imagemagick poppler-utils fonts-dejavu-core
     dpkg-dev lintian desktop-file-utils
+    fonts-wine qt6-translations-l10n
 )
 
 missing=()

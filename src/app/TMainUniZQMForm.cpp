@@ -30,6 +30,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -57,6 +58,11 @@ TMainUniZQMForm::TMainUniZQMForm(QString settingsPath, const SpreadsheetProbe* p
     LangManEngine1 = new LanguageEngine(this);
     LangManEngine1->setObjectName(QStringLiteral("LangManEngine1"));
     fillLanguagePicker(LangFlagsCombo1, *LangManEngine1);
+    // The date pickers' calendars name months and days in the chosen language.
+    connect(LangManEngine1, &LanguageEngine::languageChanged, this, [this](const QString& iso) {
+        for (QDateTimeEdit* picker : {dtpDataOd, dtpDataDo})
+            picker->setLocale(QLocale(iso));
+    });
     LangFlagsCombo1->setCurrentIndex(0);
     connect(LangFlagsCombo1, &QComboBox::activated, this, [this](int position) {
         ErrorHandler::guarded([&] {

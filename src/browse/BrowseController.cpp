@@ -65,10 +65,18 @@ BrowseController::BrowseController(QTableView* jvdbGrHobjects, QTableView* jvdbG
                 if (!movingObjects_ && current.row() != previous.row())
                     guarded([this] { FDQObiektyAfterScroll(); });
             });
-    connect(objectGrid_, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { guarded([&] { jvdbGrHobjectsCellClick(index); }); });
-    connect(resultGrid_, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { guarded([&] { jvdbGrHresultsCellClick(index); }); });
+    // Every click on a cell is a click, the second one of a double-click
+    // too: the view reports that one only as doubleClicked (and reports no
+    // doubleClicked when the model was reset between the two clicks, as
+    // ticking an object line does, but a click instead).
+    for (auto signal : {&QAbstractItemView::clicked, &QAbstractItemView::doubleClicked}) {
+        connect(objectGrid_, signal, this, [this](const QModelIndex& index) {
+            guarded([&] { jvdbGrHobjectsCellClick(index); });
+        });
+        connect(resultGrid_, signal, this, [this](const QModelIndex& index) {
+            guarded([&] { jvdbGrHresultsCellClick(index); });
+        });
+    }
     connect(objectGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([&] { objectTitleClicked(column); }); });
     connect(resultGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this,

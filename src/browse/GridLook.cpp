@@ -1,5 +1,6 @@
 #include "GridLook.h"
 
+#include "TahomaFont.h"
 #include "TickDelegate.h"
 #include "TitleSort.h"
 
@@ -11,6 +12,7 @@
 namespace GridLook {
 
 void apply(QTableView* grid) {
+    TahomaFont::ensure(); // the column widths assume its metrics
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(FontPixels);
     grid->setFont(font);

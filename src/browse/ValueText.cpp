@@ -9,7 +9,8 @@ QString withSeparator(QString text, const QLocale& locale) {
 } // namespace
 
 QString fixedOneDecimal(double value, const QLocale& locale) {
-    // Five significant digits first, then one decimal.
+    // The magnitude decides the form: five significant digits at most, so a
+    // value that rounds to 100000 or more has no fixed form left.
     const double significant = QString::number(value, 'g', 5).toDouble();
     if (std::fabs(significant) >= 100000.0) {
         // Scientific form: mantissa with up to five digits, no trailing zeros.
@@ -23,10 +24,18 @@ QString fixedOneDecimal(double value, const QLocale& locale) {
             mantissa.chop(1);
         return withSeparator(mantissa, locale) + QLatin1Char('E') + QString::number(exponent);
     }
-    double rounded = std::round(significant * 10.0) / 10.0;
-    if (rounded == 0.0)
-        rounded = 0.0; // no "-0.0"
-    return withSeparator(QString::number(rounded, 'f', 1), locale);
+    // One rounding of the value itself, at one decimal, or at the units where
+    // five integer digits already use up the five significant ones. Rounding
+    // to five digits first and then again to one decimal would carry a
+    // discarded digit twice (14.34996 -> 14.350 -> 14.4).
+    QString text;
+    if (std::fabs(significant) >= 10000.0)
+        text = QString::number(value, 'f', 0) + QStringLiteral(".0");
+    else
+        text = QString::number(value, 'f', 1);
+    if (text == QLatin1String("-0.0"))
+        text = QStringLiteral("0.0"); // no "-0.0"
+    return withSeparator(text, locale);
 }
 
 QString measurementText(MeasuredField field, std::optional<double> value, int flagi,

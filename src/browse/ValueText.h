@@ -24,5 +24,6 @@ QString measurementText(MeasuredField field, std::optional<double> value, int fl
 QString temperatureText(std::optional<double> value, const QLocale& locale = QLocale::system());
 
 // The value in fixed notation with one decimal and at most five significant
-// digits; values with more integer digits than that come in scientific form.
+// digits, rounded once; values with more integer digits than that come in
+// scientific form.
 QString fixedOneDecimal(double value, const QLocale& locale);

@@ -20,7 +20,8 @@ public:
         EngineMissing,  // the Qt Firebird driver or the engine cannot be loaded
         LockDir,        // the engine's lock folder cannot be used
         Other,          // any other failure to open
-        Statement       // a statement or procedure call failed
+        Statement,      // a statement or procedure call failed
+        Conflict        // another transaction kept changing the same rows (see WriteConflict.h)
     };
 
     DbError(Reason reason, const QString& message)

@@ -90,6 +90,7 @@ QString reasonText(DbError::Reason reason) {
             "ZqmDatabase", "the file is a database, but not the program's measurement database.");
     case R::Other:
     case R::Statement:
+    case R::Conflict:
         break;
     }
     return QCoreApplication::translate("ZqmDatabase", "the database engine refused to open it.");

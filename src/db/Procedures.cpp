@@ -1,7 +1,9 @@
 #include "Procedures.h"
 
 #include "DbError.h"
+#include "FailedCommit.h"
 #include "SqlTexts.h"
+#include "WriteConflict.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,10 +17,25 @@ DbError statementError(const QSqlDatabase& db, const QString& what, const QSqlEr
     QString detail = error.databaseText().trimmed();
     if (detail.isEmpty())
         detail = error.text().trimmed();
-    return DbError(DbError::Reason::Statement,
+    const DbError::Reason reason =
+        WriteConflict::isConflict(error) ? DbError::Reason::Conflict : DbError::Reason::Statement;
+    return DbError(
+        reason, QCoreApplication::translate("ZqmDatabase",
+                                            "The database file \"%1\" reported an error in %2: %3")
+                    .arg(QDir::toNativeSeparators(db.databaseName()), what, detail));
+}
+
+DbError conflictError(const QSqlDatabase& db, const QString& what, int attempts,
+                      const DbError& last) {
+    return DbError(DbError::Reason::Conflict,
                    QCoreApplication::translate(
-                       "ZqmDatabase", "The database file \"%1\" reported an error in %2: %3")
-                       .arg(QDir::toNativeSeparators(db.databaseName()), what, detail));
+                       "ZqmDatabase",
+                       "The database file \"%1\" is busy: %2 was tried %3 times, and each time "
+                       "another change to the same data was being made. Nothing of it was "
+                       "written; please try again.\n\n%4")
+                       .arg(QDir::toNativeSeparators(db.databaseName()), what)
+                       .arg(attempts)
+                       .arg(last.message()));
 }
 
 QString errorText(const QSqlError& error) {
@@ -54,8 +71,11 @@ public:
     }
     void commit() {
         active_ = false;
-        if (!db_.commit())
-            throw statementError(db_, what_, db_.lastError());
+        if (!db_.commit()) {
+            const DbError error = statementError(db_, what_, db_.lastError());
+            dropLostTransaction(db_); // see FailedCommit.h
+            throw error;
+        }
     }
 
 private:
@@ -72,6 +92,28 @@ void prepare(QSqlQuery& query, const QSqlDatabase& db, const char* sql, const QS
 void bindAll(QSqlQuery& query, const QVariantList& inputs) {
     for (int i = 0; i < inputs.size(); ++i)
         query.bindValue(i, inputs.at(i));
+}
+
+// Runs `work` in a transaction of its own and commits it. A write that meets
+// another transaction's change of the same rows is made again in a new
+// transaction (see WriteConflict.h); after the last try the conflict is
+// reported in plain words.
+template <class Work>
+auto inTransaction(QSqlDatabase& db, const QString& what, Work&& work) -> decltype(work()) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction transaction(db, what);
+            auto result = work();
+            transaction.commit();
+            return result;
+        } catch (const DbError& e) {
+            if (e.reason() != DbError::Reason::Conflict)
+                throw;
+            if (attempt >= WriteConflict::Attempts)
+                throw conflictError(db, what, attempt, e);
+            WriteConflict::pauseAfter(attempt);
+        }
+    }
 }
 
 // The meter's wall-clock time, stored as written. Only its date and time
@@ -111,9 +153,8 @@ int Procedures::outputInt(const QVariant& value) {
 
 QVariantList Procedures::call(const char* sql, const QVariantList& inputs, int outputs,
                               const QString& what) {
-    QVariantList result;
-    Transaction transaction(db_, what);
-    {
+    return inTransaction(db_, what, [&] {
+        QVariantList result;
         QSqlQuery query(db_);
         prepare(query, db_, sql, what);
         bindAll(query, inputs);
@@ -126,24 +167,19 @@ QVariantList Procedures::call(const char* sql, const QVariantList& inputs, int o
             for (int i = 0; i < outputs; ++i)
                 result << query.value(i);
         }
-    }
-    transaction.commit();
-    return result;
+        return result;
+    });
 }
 
 int Procedures::change(const char* sql, const QVariantList& inputs, const QString& what) {
-    int affected = 0;
-    Transaction transaction(db_, what);
-    {
+    return inTransaction(db_, what, [&] {
         QSqlQuery query(db_);
         prepare(query, db_, sql, what);
         bindAll(query, inputs);
         if (!query.exec())
             throw statementError(db_, what, query.lastError());
-        affected = query.numRowsAffected();
-    }
-    transaction.commit();
-    return affected;
+        return query.numRowsAffected();
+    });
 }
 
 int Procedures::updateObiektTemp(int idDev, int idoInDev, const QString& nazwaDev) {
@@ -175,63 +211,117 @@ void Procedures::selectObjects(int iddx, int sele) {
     call(SqlTexts::P_SELECT_OBJECTS, {iddx, sele}, 0, QStringLiteral("P_SELECT_OBJECTS"));
 }
 
+namespace {
+WynikiUiInput wynikiInput(int idGatt, const MeasurementRow& record) {
+    WynikiUiInput in;
+    in.idOb = idGatt;
+    in.dataCzas = record.dataCzas;
+    in.dane1 = record.dane1;
+    in.dane2 = record.dane2;
+    in.dane3 = record.dane3;
+    in.dane5 = record.dane5;
+    in.flagi = record.flagi;
+    return in;
+}
+} // namespace
+
 QList<MeasurementOutcome> Procedures::storeMeasurements(int idObj,
                                                         const QList<MeasurementRow>& records) {
     QList<MeasurementOutcome> outcomes;
-    if (records.isEmpty())
-        return outcomes;
     outcomes.reserve(records.size());
     const QString what = QStringLiteral("P_UPDATEGATUNEK/P_WYNIKI_UI");
+    int conflicts = 0; // failed tries of the record at outcomes.size()
 
-    Transaction transaction(db_, what);
-    {
-        // Prepared once, inside the transaction, and run for every record.
-        QSqlQuery gatunek(db_), wyniki(db_), savepoint(db_), release(db_), rollback(db_);
-        prepare(gatunek, db_, SqlTexts::P_UPDATEGATUNEK, QStringLiteral("P_UPDATEGATUNEK"));
-        prepare(wyniki, db_, SqlTexts::P_WYNIKI_UI, QStringLiteral("P_WYNIKI_UI"));
-        prepare(savepoint, db_, SqlTexts::SavepointRecord, what);
-        prepare(release, db_, SqlTexts::ReleaseRecord, what);
-        prepare(rollback, db_, SqlTexts::RollbackRecord, what);
-        auto run = [&](QSqlQuery& query) {
-            if (!query.exec())
-                throw statementError(db_, what, query.lastError());
-        };
+    while (outcomes.size() < records.size()) {
+        // One transaction from the first record not yet stored; a record
+        // that meets a conflict ends it early (what came before it is
+        // committed) and is tried again in the next one.
+        QList<MeasurementOutcome> pending;
+        QString conflict;
+        try {
+            Transaction transaction(db_, what);
+            {
+                // Prepared once, inside the transaction, and run for every record.
+                QSqlQuery gatunek(db_), wyniki(db_), savepoint(db_), release(db_), rollback(db_);
+                prepare(gatunek, db_, SqlTexts::P_UPDATEGATUNEK, QStringLiteral("P_UPDATEGATUNEK"));
+                prepare(wyniki, db_, SqlTexts::P_WYNIKI_UI, QStringLiteral("P_WYNIKI_UI"));
+                prepare(savepoint, db_, SqlTexts::SavepointRecord, what);
+                prepare(release, db_, SqlTexts::ReleaseRecord, what);
+                prepare(rollback, db_, SqlTexts::RollbackRecord, what);
+                auto run = [&](QSqlQuery& query) {
+                    if (!query.exec())
+                        throw statementError(db_, what, query.lastError());
+                };
 
-        for (const MeasurementRow& record : records) {
-            MeasurementOutcome outcome;
-            // A failed statement is undone by the engine by itself; the
-            // savepoint bounds the record's measurement write, after the
-            // species row, which stays written as with per-call commits.
-            bindAll(gatunek, {idObj, record.idGatunku, text(record.nazwaGat, 60)});
-            if (!gatunek.exec() || !gatunek.next()) {
-                outcome.error = errorText(gatunek.lastError());
-                outcomes << outcome;
-                continue;
+                for (qsizetype k = outcomes.size(); k < records.size(); ++k) {
+                    const MeasurementRow& record = records.at(k);
+                    MeasurementOutcome outcome;
+                    // A failed statement is undone by the engine by itself; the
+                    // savepoint bounds the record's measurement write, after the
+                    // species row, which stays written as with per-call commits.
+                    bindAll(gatunek, {idObj, record.idGatunku, text(record.nazwaGat, 60)});
+                    if (!gatunek.exec() || !gatunek.next()) {
+                        if (WriteConflict::isConflict(gatunek.lastError())) {
+                            conflict = errorText(gatunek.lastError());
+                            break;
+                        }
+                        outcome.error = errorText(gatunek.lastError());
+                        pending << outcome;
+                        continue;
+                    }
+                    outcome.idGatt = outputInt(gatunek.value(0));
+
+                    run(savepoint);
+                    bindAll(wyniki, wynikiInputs(wynikiInput(outcome.idGatt, record)));
+                    if (wyniki.exec()) {
+                        outcome.stored = true;
+                    } else {
+                        outcome.error = errorText(wyniki.lastError());
+                        run(rollback);
+                    }
+                    run(release);
+                    if (!outcome.stored && WriteConflict::isConflict(wyniki.lastError())) {
+                        conflict = outcome.error;
+                        break;
+                    }
+                    pending << outcome;
+                }
             }
-            outcome.idGatt = outputInt(gatunek.value(0));
-
-            run(savepoint);
-            WynikiUiInput in;
-            in.idOb = outcome.idGatt;
-            in.dataCzas = record.dataCzas;
-            in.dane1 = record.dane1;
-            in.dane2 = record.dane2;
-            in.dane3 = record.dane3;
-            in.dane5 = record.dane5;
-            in.flagi = record.flagi;
-            bindAll(wyniki, wynikiInputs(in));
-            if (wyniki.exec()) {
-                outcome.stored = true;
-            } else {
-                outcome.error = errorText(wyniki.lastError());
-                run(rollback);
-            }
-            run(release);
-            outcomes << outcome;
+            transaction.commit();
+        } catch (const DbError&) {
+            // The batch itself failed (its transaction, a savepoint, the
+            // commit), so nothing of `pending` is stored. The remaining
+            // records go one call at a time, each committed on its own: what
+            // stores stays stored and counted, what fails is skipped.
+            for (qsizetype k = outcomes.size(); k < records.size(); ++k)
+                outcomes << storeMeasurement(idObj, records.at(k));
+            return outcomes;
+        }
+        if (!pending.isEmpty())
+            conflicts = 0;
+        outcomes += pending;
+        if (!conflict.isEmpty()) {
+            if (++conflicts >= WriteConflict::Attempts)
+                throw conflictError(db_, what, conflicts,
+                                    DbError(DbError::Reason::Conflict, conflict));
+            WriteConflict::pauseAfter(conflicts);
         }
     }
-    transaction.commit();
     return outcomes;
+}
+
+MeasurementOutcome Procedures::storeMeasurement(int idObj, const MeasurementRow& record) {
+    MeasurementOutcome outcome;
+    try {
+        outcome.idGatt = updateGatunek(idObj, record.idGatunku, record.nazwaGat);
+        wynikiUi(wynikiInput(outcome.idGatt, record));
+        outcome.stored = true;
+    } catch (const DbError& e) {
+        if (e.reason() == DbError::Reason::Conflict)
+            throw;
+        outcome.error = e.message();
+    }
+    return outcome;
 }
 
 bool Procedures::tickObjectLine(int idg, int rezi2) {
@@ -253,9 +343,8 @@ int Procedures::deleteResults(const QList<int>& idwyns) {
     if (idwyns.isEmpty())
         return 0;
     const QString what = QCoreApplication::translate("ZqmDatabase", "deleting results");
-    int deleted = 0;
-    Transaction transaction(db_, what);
-    {
+    return inTransaction(db_, what, [&] {
+        int deleted = 0;
         QSqlQuery query(db_);
         prepare(query, db_, SqlTexts::DeleteResult, what);
         for (int id : idwyns) {
@@ -264,9 +353,8 @@ int Procedures::deleteResults(const QList<int>& idwyns) {
                 throw statementError(db_, what, query.lastError());
             deleted += qMax(0, query.numRowsAffected());
         }
-    }
-    transaction.commit();
-    return deleted;
+        return deleted;
+    });
 }
 
 bool Procedures::deleteObjectLine(int idg) {

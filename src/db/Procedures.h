@@ -4,11 +4,13 @@
 // writing SQL.
 //
 // Each call is committed before it returns, so any other connection sees it
-// at once (the data layer's automatic commit). Inputs go by position in the
-// procedures' declared order, outputs are read by position, and an
-// output that comes back NULL is taken as 0. A failure throws DbError
-// (Reason::Statement) with the engine's message; nothing of the failed call
-// stays written.
+// at once (the data layer's automatic commit). A call that meets another
+// transaction's change of the same rows (the import writes on a connection
+// of its own while the user ticks) is made again, a bounded number of times
+// (WriteConflict.h); only then does it throw DbError (Reason::Conflict). Inputs go by position in
+// the procedures' declared order, outputs are read by position, and an output that comes back NULL
+// is taken as 0. A failure throws DbError (Reason::Statement) with the engine's message; nothing of
+// the failed call stays written.
 //
 // The QIBASE pitfall this class exists for: the driver treats every EXECUTE
 // PROCEDURE as a select and never commits it by itself (not on finish(),
@@ -81,12 +83,23 @@ public:
     // Stores the measurement records of one object reply (object key `idObj`
     // from updateObiektTemp) in one transaction with a savepoint per record:
     // for each record P_UPDATEGATUNEK, then P_WYNIKI_UI under the returned key.
-    // A record whose call fails is skipped (outcome.stored false) and the rest
-    // go on; as with per-call commits, a species row created for a record
-    // whose P_WYNIKI_UI fails stays written. One outcome per record, in order.
-    // Throws DbError only when the transaction itself fails (then nothing of
-    // the batch is stored).
+    // One outcome per record, in order; the database ends up as committing
+    // every call on its own would leave it:
+    //  - a record whose call fails is skipped (outcome.stored false) and the
+    //    rest go on; a species row created for a record whose P_WYNIKI_UI
+    //    fails stays written;
+    //  - a record that meets another transaction's change of the same rows
+    //    is tried again, after what came before it is committed, in a new
+    //    transaction (WriteConflict.h);
+    //  - when the batch's own transaction, a savepoint or the commit fails,
+    //    the records not yet committed are stored one call at a time
+    //    (storeMeasurement), so the good ones stay stored.
+    // Throws DbError (Reason::Conflict) only when a record still meets a
+    // conflict after the last try; what was committed before it stays.
     QList<MeasurementOutcome> storeMeasurements(int idObj, const QList<MeasurementRow>& records);
+    // One record the same way, each call committed on its own. Throws only a
+    // conflict that outlasted its tries.
+    MeasurementOutcome storeMeasurement(int idObj, const MeasurementRow& record);
 
     // ---- Single-row changes by key -----------------------------------------------
     // Each returns whether the row was there (false: no row has that key).

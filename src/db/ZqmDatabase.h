@@ -10,12 +10,13 @@
 // data layer as it is made (Procedures); the program never commits itself.
 //
 // Isolation: QIBASE starts every transaction with the engine's default
-// parameters (snapshot, wait) and offers no way to ask for read-committed.
-// Since every statement runs in a transaction of its own that ends with it,
-// and the engine lets no second process open the file, nothing the program
-// does can tell the two apart. Still, a query left open (a model's cursor)
-// reads the data as they were when it was executed: reopen views after a
-// change, as the object and result views do.
+// parameters (snapshot, wait) and offers no way to ask for others. Every
+// statement runs in a transaction of its own that ends with it; the one
+// place two transactions meet is the import's writer, which works on a
+// second attachment while the user ticks on this one: Procedures makes a
+// write that meets such a conflict again (WriteConflict.h). A query left
+// open (a model's cursor) reads the data as they were when it was executed:
+// reopen views after a change, as the object and result views do.
 #include "DbError.h"
 #include "Procedures.h"
 

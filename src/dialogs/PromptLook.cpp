@@ -1,6 +1,7 @@
 #include "PromptLook.h"
 
 #include "Artwork.h"
+#include "TahomaFont.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@ void apply(QWidget* window, int clientWidth, int clientHeight) {
 }
 
 QFont font(int pixelHeight, bool bold) {
+    TahomaFont::ensure();
     QFont f(QStringLiteral("Tahoma"));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixelHeight);

@@ -13,7 +13,7 @@ inline const QColor kFrame{128, 0, 0};
 
 // Borderless, coloured window of the given client size with the frame shape.
 void apply(QWidget* window, int clientWidth, int clientHeight);
-// Tahoma at the given pixel height (DejaVu Sans where Tahoma is missing).
+// Tahoma at the given pixel height (see TahomaFont.h where the system lacks it).
 QFont font(int pixelHeight, bool bold = false);
 // Places `window` centred over `over` (or the primary screen when null).
 void centreOver(QWidget* window, const QWidget* over);

@@ -38,8 +38,9 @@ void ImportWriter::loop(QString filePath, std::promise<void> opened) {
     }
     opened.set_value();
     Procedures procedures = database.procedures();
+    std::exception_ptr failure; // the first job's error; later jobs are not run
     for (;;) {
-        std::function<void(Procedures&)> job;
+        Job job;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
@@ -48,43 +49,41 @@ void ImportWriter::loop(QString filePath, std::promise<void> opened) {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        job(procedures);
+        if (!failure) {
+            try {
+                job.run(procedures);
+                continue;
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        job.fail(failure);
     }
     procedures = Procedures(QSqlDatabase());
     database.close();
 }
 
-void ImportWriter::post(std::function<void(Procedures&)> job) {
+template <class T> std::future<T> ImportWriter::submit(std::function<T(Procedures&)> work) {
+    auto promise = std::make_shared<std::promise<T>>();
+    std::future<T> result = promise->get_future();
+    Job job{[promise, work](Procedures& p) { promise->set_value(work(p)); },
+            [promise](std::exception_ptr error) { promise->set_exception(error); }};
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
+    return result;
 }
 
 std::future<int> ImportWriter::updateObiektTemp(int idDev, int idoInDev, const QString& nazwaDev) {
-    auto promise = std::make_shared<std::promise<int>>();
-    std::future<int> result = promise->get_future();
-    post([promise, idDev, idoInDev, nazwaDev](Procedures& p) {
-        try {
-            promise->set_value(p.updateObiektTemp(idDev, idoInDev, nazwaDev));
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-        }
+    return submit<int>([idDev, idoInDev, nazwaDev](Procedures& p) {
+        return p.updateObiektTemp(idDev, idoInDev, nazwaDev);
     });
-    return result;
 }
 
 std::future<QList<MeasurementOutcome>>
 ImportWriter::storeMeasurements(int idObj, const QList<MeasurementRow>& rows) {
-    auto promise = std::make_shared<std::promise<QList<MeasurementOutcome>>>();
-    std::future<QList<MeasurementOutcome>> result = promise->get_future();
-    post([promise, idObj, rows](Procedures& p) {
-        try {
-            promise->set_value(p.storeMeasurements(idObj, rows));
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-        }
-    });
-    return result;
+    return submit<QList<MeasurementOutcome>>(
+        [idObj, rows](Procedures& p) { return p.storeMeasurements(idObj, rows); });
 }

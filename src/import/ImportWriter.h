@@ -6,7 +6,10 @@
 //
 // Jobs run strictly one after another, in the order they were queued, each
 // committed before the next starts; a job's result (or the DbError it threw)
-// is collected through its future. The destructor lets the queued jobs finish
+// is collected through its future. A job that throws ends the writing: the
+// jobs queued after it are not run, and their futures give the same error,
+// because the import stops at the first error it collects and nothing may be
+// written after that. Otherwise the destructor lets the queued jobs finish
 // before it closes the connection, so nothing queued is lost.
 #include "Procedures.h"
 
@@ -35,12 +38,16 @@ public:
                                                              const QList<MeasurementRow>& rows);
 
 private:
-    void post(std::function<void(Procedures&)> job);
+    struct Job {
+        std::function<void(Procedures&)> run;         // throws what the write threw
+        std::function<void(std::exception_ptr)> fail; // hands an error to the future
+    };
+    template <class T> std::future<T> submit(std::function<T(Procedures&)> work);
     void loop(QString filePath, std::promise<void> opened);
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void(Procedures&)>> jobs_;
+    std::deque<Job> jobs_;
     bool stop_ = false;
     std::thread thread_;
 };

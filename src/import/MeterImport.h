@@ -7,17 +7,25 @@
 //   - each complete measurement-list reply in one transaction with a
 //     savepoint per record (Procedures::storeMeasurements). A record that
 //     cannot be decoded (a date or time that does not exist) or stored is
-//     skipped and not counted.
+//     skipped and not counted. When the batch's transaction itself fails
+//     (a savepoint, the commit), its records are stored again one call at a
+//     time, so its good records stay stored and counted all the same.
 //
 // The writes run in the documented order on a connection of their own
 // (ImportWriter), beside the exchange: an object's row and the previous
 // object's records are committed while its measurement list is on the line,
 // and the import waits for both before it looks at that list. So whatever
 // ends the import (a transfer error, a database error, success), the database
-// holds exactly what committing every call on its own, one after the other,
-// would have left, while the commits cost almost no time of their own. The
-// one difference a meter could see: when the object call fails, that
-// object's "M" command has already gone out (it only reads).
+// holds what committing every call on its own, one after the other, would
+// have left, and nothing queued after an error is written; yet the commits
+// cost almost no time of their own. The one difference a meter could see:
+// when the object call fails, that object's "M" command has already gone out
+// (it only reads).
+//
+// The user may tick, delete or rename on the main window while the writer
+// works; a write of either side that meets the other's change of the same
+// rows waits for it and is made again (WriteConflict.h), so no record is
+// lost to it and no tick is undone.
 //
 // The progress window follows the status protocol: "Searching", then
 // "Device not connected" for 2 s, or "Transferring Data" with the bar at 50
@@ -26,9 +34,9 @@
 // information window; a reply that is empty or does not end in "*" shows
 // "Transfer error" for 2 s, clears FlagaJest and stores nothing of that
 // reply (earlier objects stay). A database error outside a record (the
-// object call, the batch's transaction, rebuilding the view) hides the
-// window, restores the cursor and is thrown on to the caller, whose error
-// handler shows it; what was stored before stays.
+// object call, a conflict that outlasted its tries, rebuilding the view)
+// hides the window, restores the cursor and is thrown on to the caller,
+// whose error handler shows it; what was stored before stays.
 //
 // The import lets window messages run between exchanges, so START can be
 // pressed again meanwhile: such a nested call does nothing, and so does START

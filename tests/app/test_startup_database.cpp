@@ -3,7 +3,9 @@
 #include "AppFixture.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -32,6 +34,10 @@ TEST(StartupDatabase, PickedLanguageIsStoredAndComesBack) {
         EXPECT_EQ(bannerOnTop(*w), w->imgRU);
         EXPECT_EQ(w->ButtonConnect->text(), QString::fromUtf8("СТАРТ"));
         EXPECT_EQ(w->database.configLang(), 5);
+        // The calendar of "Mark results by date" names its months in Russian.
+        w->dtpDataOd->calendarWidget()->setCurrentPage(2024, 8);
+        EXPECT_EQ(w->dtpDataOd->calendarWidget()->locale().standaloneMonthName(8),
+                  QString::fromUtf8("август"));
         // Stored at once: the window is not even closed yet.
         w->close();
     }

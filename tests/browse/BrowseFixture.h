@@ -105,6 +105,18 @@ protected:
         grid->scrollTo(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     }
+    // A fast double-click as the window system delivers it: press, release,
+    // press, double-click, release.
+    static void doubleClickCell(QTableView* grid, int row, int column) {
+        const QModelIndex index = grid->model()->index(row, column);
+        grid->scrollTo(index);
+        const QPoint where = grid->visualRect(index).center();
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, where);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, where);
+    }
     static void clickTitle(QTableView* grid, int column) {
         QHeaderView* header = grid->horizontalHeader();
         const QPoint centre(header->sectionViewportPosition(column) +

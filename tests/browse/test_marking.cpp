@@ -50,6 +50,43 @@ TEST_F(Marking, TwoClicksOnATickCellRestoreTheMark) {
     EXPECT_EQ(results->model()->rowCount(), 3);
 }
 
+// Every click on a tick cell is one toggle, the second click of a fast
+// double-click too, in both grids: a double-click leaves the mark as it was,
+// and a click after it changes it again.
+TEST_F(Marking, DoubleClickOnATickCellTogglesTwice) {
+    addLine(1, "ALFA", 1, "Wheat", {{at(1, 8)}});
+    const int beta = addLine(2, "BETA", 1, "Wheat", {{at(1, 8)}, {at(2, 8)}, {at(3, 8)}});
+    controller->ReopenObiekty();
+    clickCell(objects, 1, 1);
+    ASSERT_EQ(results->model()->rowCount(), 3);
+    const int idwyn = controller->FDQWyniki()->fieldInt(2, "IDWYN");
+
+    struct Case {
+        const char* name;
+        QTableView* grid;
+        int row;
+        std::function<int()> committed;
+    };
+    const Case cases[] = {
+        {"object line", objects, 1, [&] { return committedTick("GATUNKI", "REZI2", "IDG", beta); }},
+        {"result", results, 2, [&] { return committedTick("WYNIKI", "REZI1", "IDWYN", idwyn); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doubleClickCell(c.grid, c.row, 0);
+        EXPECT_EQ(c.committed(), 0);
+        EXPECT_FALSE(ticked(c.grid, c.row));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        clickCell(c.grid, c.row, 0);
+        EXPECT_EQ(c.committed(), 1);
+        EXPECT_TRUE(ticked(c.grid, c.row));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        doubleClickCell(c.grid, c.row, 0);
+        EXPECT_EQ(c.committed(), 1);
+        EXPECT_TRUE(ticked(c.grid, c.row));
+    }
+}
+
 TEST_F(Marking, AClickOnAnyOtherCellOnlySelectsTheRow) {
     addLine(1, "ALFA", 1, "Wheat", {{at(1, 8)}});
     addLine(2, "BETA", 1, "Wheat", {{at(1, 8)}, {at(2, 8)}, {at(3, 8)}});

@@ -38,6 +38,13 @@ TEST(ValueText, MarkersByStatusBits) {
         {D, 12345.6, 0, "12346.0kg/hl"},
         {M, 123456.0, 0, "1.2346E5%"},
         {M, 100000.0, 0, "1E5%"},
+        {D, 99999.7, 0, "1E5kg/hl"},
+        // Rounded once, at the last shown digit: not to five digits first.
+        {M, 14.34996, 0, "14.3%"},
+        {D, 76.34999, 0, "76.3kg/hl"},
+        {M, 14.35001, 0, "14.4%"},
+        {D, 9999.94, 0, "9999.9kg/hl"},
+        {M, -0.04, 0, "0.0%"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(measurementText(c.field, float(c.value), c.flags, point), QString(c.text))

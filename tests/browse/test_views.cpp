@@ -1,9 +1,13 @@
 // The object and result views: the grids as set up, sorting by the column
 // titles, the remembered orders, the result view following the object line.
 #include "BrowseFixture.h"
+#include "TahomaFont.h"
 #include "ValueText.h"
 
+#include <QFile>
+#include <QFontInfo>
 #include <QLocale>
+#include <QStyle>
 
 namespace {
 
@@ -252,3 +256,36 @@ TEST_F(Views, LargeLineIsFetchedAsTheGridScrolls) {
 }
 
 } // namespace
+
+// The grids are laid out for Tahoma's metrics; where the system has no
+// Tahoma, the one of fonts-wine is loaded, and the measurement date column
+// then holds the whole date and time under the date formats of every
+// language's country, the widest day and hour included.
+TEST_F(Views, DateColumnShowsTheWholeDateAndTimeInEveryLanguage) {
+    ASSERT_TRUE(QFile::exists(TahomaFont::Files[0]))
+        << "fonts-wine is not installed (scripts/install-deps.sh installs it)";
+    EXPECT_EQ(QFontInfo(results->font()).family(), "Tahoma");
+    EXPECT_EQ(QFontInfo(results->horizontalHeader()->font()).family(), "Tahoma");
+
+    addLine(1, "ALFA", 1, "Wheat",
+            {{QDateTime(QDate(2024, 12, 28), QTime(23, 58, 48))},
+             {QDateTime(QDate(2024, 8, 13), QTime(14, 25, 28))}});
+    controller->ReopenObiekty();
+    ASSERT_EQ(results->model()->rowCount(), 2);
+    const int margin =
+        results->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, results) + 1;
+    const QFontMetrics metrics(results->font());
+    const QLocale::Language languages[] = {QLocale::English, QLocale::Polish,  QLocale::German,
+                                           QLocale::French,  QLocale::Spanish, QLocale::Russian,
+                                           QLocale::Italian};
+    for (QLocale::Language language : languages) {
+        const QLocale locale(language);
+        controller->FDQWyniki()->setLocale(locale);
+        for (int row = 0; row < 2; ++row) {
+            const QString shown = text(results, row, 1);
+            SCOPED_TRACE(locale.name().toStdString() + " " + shown.toStdString());
+            EXPECT_TRUE(shown.contains(':'));
+            EXPECT_LE(metrics.horizontalAdvance(shown) + 2 * margin, results->columnWidth(1));
+        }
+    }
+}

@@ -5,8 +5,15 @@
 #include "LanguagePicker.h"
 #include "Languages.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -167,4 +174,43 @@ TEST(Lexicon, EveryLanguageTranslatesEveryItem) {
         EXPECT_EQ(message, QString::fromUtf8(c.message));
     }
     engine.Translate("en");
+}
+
+// Qt's own texts (the message box buttons, an edit box's context menu, the
+// calendar's) follow the language too, from Qt's translations
+// (qt6-translations-l10n), and go back to English with it.
+TEST(LanguageEngine, QtsOwnTextsFollowTheLanguage) {
+    ASSERT_TRUE(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm"))
+        << "Qt's translations are not installed (scripts/install-deps.sh installs them)";
+    auto texts = [] {
+        QMessageBox box(QMessageBox::Question, "t", "m", QMessageBox::Yes | QMessageBox::No);
+        box.addButton(QMessageBox::Cancel);
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList shown = {box.button(QMessageBox::Yes)->text(),
+                             box.button(QMessageBox::No)->text(),
+                             box.button(QMessageBox::Cancel)->text()};
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                shown << action->text().section('\t', 0, 0);
+        return shown;
+    };
+    const QStringList english = texts();
+    ASSERT_TRUE(english.contains("&Undo")) << english.join('|').toStdString();
+    LanguageEngine engine;
+    struct Case {
+        const char* iso;
+        const char* cancel;
+    };
+    for (const Case& c : {Case{"pl", "Anuluj"}, Case{"ru", "Отмена"}, Case{"de", "Abbrechen"}}) {
+        ASSERT_TRUE(engine.Translate(c.iso));
+        const QStringList shown = texts();
+        SCOPED_TRACE(shown.join('|').toStdString());
+        EXPECT_EQ(QString(shown[2]).remove('&'), QString::fromUtf8(c.cancel));
+        for (int i = 0; i < english.size(); ++i)
+            EXPECT_NE(shown[i], english[i])
+                << c.iso << " left in English: " << english[i].toStdString();
+    }
+    ASSERT_TRUE(engine.Translate("en"));
+    EXPECT_EQ(texts(), english);
 }

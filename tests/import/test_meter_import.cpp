@@ -1,11 +1,13 @@
 // START against the simulated meter, into a real database file.
 #include "DbError.h"
 #include "ImportFixture.h"
+#include "ImportWriter.h"
 #include "LanguageEngine.h"
 #include "RefusingSerialDriver.h"
 
 #include <QTemporaryDir>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 
@@ -375,4 +377,117 @@ TEST_F(ImportTest, AMeterPortWithoutAccessRightsIsNamedWithAdvice) {
         EXPECT_EQ(storedObjects(), 0);
     }
     qunsetenv("ZQM_SERIAL_PORTS");
+}
+
+namespace {
+// A refusal the engine makes itself: a trigger on OBIEKTY's inserts for the
+// object named "BAD", or one on every commit of a transaction that stored the
+// measurement numbered 666.
+void refuse(TempDatabase& tdb, const char* exception, const char* trigger) {
+    QSqlQuery ddl(tdb.secondConnection());
+    ASSERT_TRUE(ddl.exec(exception)) << ddl.lastError().text().toStdString();
+    ASSERT_TRUE(ddl.exec(trigger)) << ddl.lastError().text().toStdString();
+}
+} // namespace
+
+// The user ticks results of a line while a second download of the same meter
+// refreshes that line's records on the writer's own connection: one result
+// the writer has already refreshed (the tick waits for the writer) and one it
+// has not reached yet (the writer meets the tick). Every record is stored
+// with its refreshed values and counted, and both ticks stay.
+TEST_F(ImportTest, TicksDuringARedownloadAreKeptAndEveryRecordStoredAndCounted) {
+    MeterData data;
+    data.objects = {simObject(1, "Big"), simObject(2, "Second", 3), simObject(3, "Third", 3)};
+    for (int k = 0; k < 1500; ++k)
+        data.objects[0].measurements.append(simMeasurement(
+            quint32(k), 0, QDateTime(QDate(2024, 8, 13), QTime(6, 0, 0)).addSecs(k * 2)));
+    auto meter = addMeter(data);
+    ASSERT_EQ(runImport().stored, 1506);
+    for (SimMeasurement& m : meter->data().objects[0].measurements)
+        m.moisture = 171; // the meter's values changed since (17.1 %)
+    const QString bigLine = "from WYNIKI w join GATUNKI g on g.IDG = w.IDOB join OBIEKTY o on "
+                            "o.IDOB = g.IDOB where o.NAZWA_DEV = 'Big'";
+    const int first = committed("select min(w.IDWYN) " + bigLine);
+    const int last = committed("select max(w.IDWYN) " + bigLine);
+
+    bool ticked = false;
+    barAtMessages.clear();
+    duringMessages = [&] {
+        // The messages after the second object's reply: the big line's
+        // records are being written. Wait until the writer has refreshed
+        // some of them in its (open) transaction, then tick.
+        if (ticked || barAtMessages.size() != 4)
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        while (committed("select count(*) from MON$TRANSACTIONS t join MON$RECORD_STATS r "
+                         "on r.MON$STAT_ID = t.MON$STAT_ID where t.MON$STATE = 1 "
+                         "and r.MON$RECORD_UPDATES > 100") == 0) {
+            ASSERT_LT(waited.elapsed(), 20000) << "the writer was never seen refreshing";
+        }
+        tdb.procedures().tickResult(last, 1);  // not reached by the writer yet
+        tdb.procedures().tickResult(first, 1); // refreshed, not committed: waits
+        ticked = true;
+    };
+    const auto r = runImport();
+
+    ASSERT_TRUE(ticked);
+    EXPECT_EQ(r.outcome, MeterImport::Outcome::Imported);
+    EXPECT_EQ(r.stored, 1506);
+    EXPECT_EQ(shownMessages.last(), "1506 records read.");
+    EXPECT_EQ(storedResults(), 1506);
+    EXPECT_EQ(committed("select count(*) " + bigLine + " and w.DANE1 > 17.05"), 1500);
+    EXPECT_EQ(committed(QString("select REZI1 from WYNIKI where IDWYN = %1").arg(first)), 1);
+    EXPECT_EQ(committed(QString("select REZI1 from WYNIKI where IDWYN = %1").arg(last)), 1);
+    EXPECT_EQ(committed("select count(*) from WYNIKI where REZI1 = 1"), 2);
+}
+
+// The engine refuses the commit of the second object's records (one of them
+// is refused by a commit trigger): its good records are stored and counted
+// all the same, the refused one is skipped, and the import goes on.
+TEST_F(ImportTest, BatchWhoseCommitFailsKeepsItsGoodRecordsAndTheImportGoesOn) {
+    refuse(tdb, "CREATE EXCEPTION E_COMMIT 'commit refused'",
+           "CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+           "IF (EXISTS(SELECT 1 FROM WYNIKI WHERE DANE3 = 666)) THEN EXCEPTION E_COMMIT; END");
+    tdb.closeSecondConnection();
+    MeterData data;
+    data.objects = {simObject(1, "First", 3), simObject(2, "Second", 3), simObject(3, "Third", 3)};
+    data.objects[1].measurements.insert(1, simMeasurement(666));
+    addMeter(data);
+
+    const auto r = runImport();
+
+    EXPECT_EQ(r.outcome, MeterImport::Outcome::Imported);
+    EXPECT_EQ(r.stored, 9);
+    EXPECT_EQ(shownMessages, QStringList{"9 records read."});
+    EXPECT_EQ(storedResults(), 9);
+    EXPECT_EQ(committed("select count(*) from WYNIKI where DANE3 = 666"), 0);
+    EXPECT_EQ(committedRows(tdb, "select NAZWA_DEV from OBIEKTY order by IDOB"),
+              (QList<QVariantList>{{"First"}, {"Second"}, {"Third"}}));
+}
+
+// Once a write has failed, nothing queued after it is written: the import
+// stops at that error, and the writer must not go on behind its back.
+TEST_F(ImportTest, WriterWritesNothingAfterAFailedWrite) {
+    refuse(tdb, "CREATE EXCEPTION E_BAD 'object refused'",
+           "CREATE TRIGGER T_BAD FOR OBIEKTY BEFORE INSERT AS BEGIN "
+           "IF (NEW.NAZWA_DEV = 'BAD') THEN EXCEPTION E_BAD; END");
+    tdb.closeSecondConnection();
+    MeasurementRow row;
+    row.idGatunku = 1;
+    row.dataCzas = QDateTime(QDate(2024, 8, 13), QTime(6, 0, 0));
+    {
+        ImportWriter writer(tdb.filePath());
+        auto good = writer.updateObiektTemp(20, 1, "Good");
+        auto bad = writer.updateObiektTemp(20, 2, "BAD");
+        auto late = writer.updateObiektTemp(20, 3, "Late");
+        auto records = writer.storeMeasurements(1, {row});
+        EXPECT_GT(good.get(), 0);
+        EXPECT_THROW(bad.get(), DbError);
+        EXPECT_THROW(late.get(), DbError);
+        EXPECT_THROW(records.get(), DbError);
+    }
+    EXPECT_EQ(committedRows(tdb, "select NAZWA_DEV from OBIEKTY order by IDOB"),
+              (QList<QVariantList>{{"Good"}}));
+    EXPECT_EQ(storedResults(), 0);
 }

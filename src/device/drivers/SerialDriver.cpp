@@ -1,5 +1,8 @@
 #include "SerialDriver.h"
 
+#include "DeviceTrace.h"
+#include "SerialLatency.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -227,16 +230,12 @@ FtStatus SerialDriver::setLatencyTimer(FtHandle handle, quint8 ms) {
     Open* o = find(handle, s);
     if (!o)
         return s;
-#ifdef Q_OS_LINUX
-    // The kernel's FTDI driver exposes the chip's latency timer; other ports
-    // (pseudo-terminals, other adapters) have none and the setting is moot.
-    const QString tty = QFileInfo(o->entry.path).canonicalFilePath().section(QLatin1Char('/'), -1);
-    QFile f(QStringLiteral("/sys/bus/usb-serial/devices/%1/latency_timer").arg(tty));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(QByteArray::number(ms));
-#else
-    Q_UNUSED(ms);
-#endif
+    // See SerialLatency.h; a port that takes neither way keeps its timer,
+    // which is no failure of the call.
+    const SerialLatencyOutcome outcome =
+        setSerialLatency(o->entry.path, int(o->port->handle()), ms);
+    if (deviceTrace::enabled())
+        deviceTrace::line(outcome.text);
     return ftStatus::ok;
 }
 

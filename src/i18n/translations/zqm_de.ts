@@ -9,7 +9,7 @@
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>object view</source>
         <translation>die Objektliste</translation>
     </message>
@@ -566,7 +566,7 @@ Sind Sie sicher?</translation>
         <translation>die Datei ist eine Datenbank, aber nicht die Messdatenbank des Programms.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the database engine refused to open it.</source>
         <translation>das Datenbanksystem hat das Öffnen verweigert.</translation>
     </message>
@@ -581,12 +581,21 @@ Sind Sie sicher?</translation>
         <translation>Einzelheiten: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+19"/>
+        <location filename="../../db/Procedures.cpp" line="+23"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Die Datenbankdatei „%1“ meldete einen Fehler (%2): %3</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
+        <source>The database file &quot;%1&quot; is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Die Datenbankdatei „%1“ ist belegt (%2): %3 Versuche, und jedes Mal wurden dieselben Daten gerade anderweitig geändert. Nichts davon wurde gespeichert; bitte erneut versuchen.
+
+%4</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The database is not connected (%1).</source>
         <translation>Die Datenbank ist nicht verbunden (%1).</translation>
     </message>
@@ -596,7 +605,7 @@ Sind Sie sicher?</translation>
         <translation>%1: Auf der Verbindung ist bereits eine Transaktion offen.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+268"/>
         <source>ticking an object line</source>
         <translation>Markieren einer Objektzeile</translation>
     </message>
@@ -616,7 +625,7 @@ Sind Sie sicher?</translation>
         <translation>Löschen von Ergebnissen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>deleting an object line</source>
         <translation>Löschen einer Objektzeile</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>object view</source>
         <translation>la lista de objetos</translation>
     </message>
@@ -566,7 +566,7 @@ Are you sure?</source>
         <translation>el archivo es una base de datos, pero no la base de datos de mediciones del programa.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the database engine refused to open it.</source>
         <translation>el motor de la base de datos se negó a abrirlo.</translation>
     </message>
@@ -581,12 +581,21 @@ Are you sure?</source>
         <translation>Detalles: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+19"/>
+        <location filename="../../db/Procedures.cpp" line="+23"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>El archivo de base de datos «%1» notificó un error (%2): %3</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
+        <source>The database file &quot;%1&quot; is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>El archivo de base de datos «%1» está ocupado (%2): se intentó %3 veces y cada vez los mismos datos estaban siendo modificados por otra operación. No se guardó nada; inténtelo de nuevo.
+
+%4</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The database is not connected (%1).</source>
         <translation>La base de datos no está conectada (%1).</translation>
     </message>
@@ -596,7 +605,7 @@ Are you sure?</source>
         <translation>%1: ya hay una transacción abierta en la conexión.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+268"/>
         <source>ticking an object line</source>
         <translation>marcado de una línea de objeto</translation>
     </message>
@@ -616,7 +625,7 @@ Are you sure?</source>
         <translation>eliminación de resultados</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>deleting an object line</source>
         <translation>eliminación de una línea de objeto</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>object view</source>
         <translation>la liste des objets</translation>
     </message>
@@ -566,7 +566,7 @@ Are you sure?</source>
         <translation>le fichier est une base de données, mais pas la base de mesures du programme.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the database engine refused to open it.</source>
         <translation>le moteur de base de données a refusé de l&apos;ouvrir.</translation>
     </message>
@@ -581,12 +581,21 @@ Are you sure?</source>
         <translation>Détails : %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+19"/>
+        <location filename="../../db/Procedures.cpp" line="+23"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Le fichier de base de données « %1 » a signalé une erreur (%2) : %3</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
+        <source>The database file &quot;%1&quot; is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Le fichier de base de données « %1 » est occupé (%2) : %3 tentatives, et à chaque fois les mêmes données étaient en cours de modification par une autre opération. Rien n&apos;a été enregistré ; veuillez réessayer.
+
+%4</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The database is not connected (%1).</source>
         <translation>La base de données n&apos;est pas connectée (%1).</translation>
     </message>
@@ -596,7 +605,7 @@ Are you sure?</source>
         <translation>%1 : une transaction est déjà ouverte sur la connexion.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+268"/>
         <source>ticking an object line</source>
         <translation>marquage d&apos;une ligne d&apos;objet</translation>
     </message>
@@ -616,7 +625,7 @@ Are you sure?</source>
         <translation>suppression de résultats</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>deleting an object line</source>
         <translation>suppression d&apos;une ligne d&apos;objet</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>object view</source>
         <translation>l&apos;elenco degli oggetti</translation>
     </message>
@@ -566,7 +566,7 @@ Sei sicuro?</translation>
         <translation>il file è un database, ma non il database delle misure del programma.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the database engine refused to open it.</source>
         <translation>il motore del database si è rifiutato di aprirlo.</translation>
     </message>
@@ -581,12 +581,21 @@ Sei sicuro?</translation>
         <translation>Dettagli: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+19"/>
+        <location filename="../../db/Procedures.cpp" line="+23"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Il file di database «%1» ha segnalato un errore (%2): %3</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
+        <source>The database file &quot;%1&quot; is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Il file di database «%1» è occupato (%2): %3 tentativi, e ogni volta gli stessi dati venivano modificati da un&apos;altra operazione. Non è stato scritto nulla; riprovare.
+
+%4</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The database is not connected (%1).</source>
         <translation>Il database non è connesso (%1).</translation>
     </message>
@@ -596,7 +605,7 @@ Sei sicuro?</translation>
         <translation>%1: sulla connessione è già aperta una transazione.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+268"/>
         <source>ticking an object line</source>
         <translation>contrassegno di una riga oggetto</translation>
     </message>
@@ -616,7 +625,7 @@ Sei sicuro?</translation>
         <translation>eliminazione dei risultati</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>deleting an object line</source>
         <translation>eliminazione di una riga oggetto</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Nie można otworzyć: %1. %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>object view</source>
         <translation>listy obiektów</translation>
     </message>
@@ -568,7 +568,7 @@ Czy na pewno?</translation>
         <translation>plik jest bazą danych, ale nie bazą pomiarów tego programu.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the database engine refused to open it.</source>
         <translation>silnik bazy danych odmówił jego otwarcia.</translation>
     </message>
@@ -583,12 +583,21 @@ Czy na pewno?</translation>
         <translation>Szczegóły: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+19"/>
+        <location filename="../../db/Procedures.cpp" line="+23"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Plik bazy danych „%1” zgłosił błąd (%2): %3</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
+        <source>The database file &quot;%1&quot; is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Plik bazy danych „%1” jest zajęty (%2): próbowano %3 razy i za każdym razem te same dane były właśnie zmieniane przez inną operację. Nic nie zostało zapisane; spróbuj ponownie.
+
+%4</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The database is not connected (%1).</source>
         <translation>Baza danych nie jest połączona (%1).</translation>
     </message>
@@ -598,7 +607,7 @@ Czy na pewno?</translation>
         <translation>%1: w połączeniu jest już otwarta transakcja.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+268"/>
         <source>ticking an object line</source>
         <translation>zaznaczanie wiersza obiektu</translation>
     </message>
@@ -618,7 +627,7 @@ Czy na pewno?</translation>
         <translation>usuwanie wyników</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>deleting an object line</source>
         <translation>usuwanie wiersza obiektu</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Не удалось открыть %1: %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>object view</source>
         <translation>список объектов</translation>
     </message>
@@ -568,7 +568,7 @@ Are you sure?</source>
         <translation>файл является базой данных, но не базой измерений этой программы.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the database engine refused to open it.</source>
         <translation>ядро базы данных отказалось его открыть.</translation>
     </message>
@@ -583,12 +583,21 @@ Are you sure?</source>
         <translation>Подробности: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+19"/>
+        <location filename="../../db/Procedures.cpp" line="+23"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Файл базы данных «%1» сообщил об ошибке (%2): %3</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
+        <source>The database file &quot;%1&quot; is busy: %2 was tried %3 times, and each time another change to the same data was being made. Nothing of it was written; please try again.
+
+%4</source>
+        <translation>Файл базы данных «%1» занят (%2): попыток — %3, и каждый раз те же данные в это время изменялись другой операцией. Ничего не записано; повторите попытку.
+
+%4</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The database is not connected (%1).</source>
         <translation>База данных не подключена (%1).</translation>
     </message>
@@ -598,7 +607,7 @@ Are you sure?</source>
         <translation>%1: в соединении уже открыта транзакция.</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+268"/>
         <source>ticking an object line</source>
         <translation>отметка строки объекта</translation>
     </message>
@@ -618,7 +627,7 @@ Are you sure?</source>
         <translation>удаление результатов</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>deleting an object line</source>
         <translation>удаление строки объекта</translation>
     </message>
