@@ -7,6 +7,7 @@
 
 class QPainter;
 class QPrinter;
+#include <QPageLayout>
 
 namespace report {
 
@@ -20,9 +21,13 @@ void drawPage(QPainter& painter, const PreparedPage& page);
 QImage renderPage(const PreparedPage& page, double dpi,
                   QImage::Format format = QImage::Format_RGB32);
 
-// Every page onto `printer`, which is set to full-page mode; each page takes
-// the page size of the prepared page. Returns false when the printer could
-// not be started (QPainter::begin failed).
-bool printReport(const PreparedReport& report, QPrinter& printer);
+// Every page onto `printer`, which is set to full-page mode. With
+// `takePageSize` each page takes the size of the prepared page; without it
+// the printer keeps the paper the user set up. Returns false when the
+// printer could not be started (QPainter::begin failed).
+bool printReport(const PreparedReport& report, QPrinter& printer, bool takePageSize = true);
+
+// The paper of a prepared page (portrait or landscape, no margins).
+QPageLayout pageLayoutOf(const PreparedPage& page);
 
 } // namespace report

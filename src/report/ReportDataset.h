@@ -2,6 +2,7 @@
 // A dataset a report design addresses by name ("frxDBObiekty"): records the
 // engine walks from the first to the last, fields read from the current one.
 // The program keeps the data open; the engine only moves through them.
+#include <QHash>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -65,14 +66,16 @@ protected:
 
 private:
     QSqlQuery* query_;
+    // Field positions of the query as last opened, read again by first().
+    QHash<QString, int> columns_;
 };
 
 // Rows held in memory: for tests, benchmarks and reports without a database
 // (the chart's page).
 class TableDataset : public ReportDataset {
 public:
-    TableDataset(QString name, QStringList fields)
-        : ReportDataset(std::move(name)), fields_(std::move(fields)) {}
+    // `fields` in the order of the values of each row.
+    TableDataset(QString name, const QStringList& fields);
     void clear() {
         rows_.clear();
         current_ = -1;

@@ -65,7 +65,6 @@ public:
 
 private:
     class Layout;
-    void check() const;
 
     ReportDesign design_;
     bool hasDesign_ = false;
