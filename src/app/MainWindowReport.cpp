@@ -13,6 +13,12 @@
 
 void TMainUniZQMForm::createReport() {
     reports = std::make_unique<report::ReportRunner>(database);
+}
+
+QFileDialog* TMainUniZQMForm::savePdfDialog() {
+    // Made on first use, so that it is not among the windows created at start.
+    if (dlgSavePDF)
+        return dlgSavePDF;
     dlgSavePDF = new QFileDialog(this);
     dlgSavePDF->setObjectName(QStringLiteral("dlgSavePDF"));
     dlgSavePDF->setAcceptMode(QFileDialog::AcceptSave);
@@ -20,6 +26,7 @@ void TMainUniZQMForm::createReport() {
     dlgSavePDF->setDefaultSuffix(QStringLiteral("pdf"));
     // Neither asks before overwriting a file.
     dlgSavePDF->setOption(QFileDialog::DontConfirmOverwrite);
+    return dlgSavePDF;
 }
 
 void TMainUniZQMForm::PrepareRaport() {
@@ -39,7 +46,7 @@ void TMainUniZQMForm::btnRaportClick() {
 }
 
 void TMainUniZQMForm::btnExportPDFClick() {
-    dlgSavePDF->setWindowTitle(btnExportPDF->text());
+    savePdfDialog()->setWindowTitle(btnExportPDF->text());
     if (dlgSavePDF->exec() != QDialog::Accepted)
         return;
     const QString fileName = dlgSavePDF->selectedFiles().value(0);

@@ -129,7 +129,9 @@ public:
     QPushButton* btnDanePunktu;
     QPushButton* JvBBSup;
     QPushButton* BitBtn1;
-    QFileDialog* dlgSavePDF;
+    // "Export to PDF"'s file dialog, made on first use.
+    QFileDialog* dlgSavePDF = nullptr;
+    QFileDialog* savePdfDialog();
 
     // Lower area
     QTabWidget* PageControl1;

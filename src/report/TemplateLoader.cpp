@@ -56,7 +56,9 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const QString& reason) {
+    [[noreturn]] void fail(QString reason) {
+        while (reason.endsWith(QLatin1Char('.'))) // Qt's XML messages end with one
+            reason.chop(1);
         throw ReportError(tr("The report template %1 is not valid: line %2: %3.")
                               .arg(QDir::toNativeSeparators(fileName_))
                               .arg(xml_.lineNumber())

@@ -5,8 +5,8 @@ kernels under it. The report uses it as a 16-colour PNG:
 
 Run from data/artwork:
     python3 src/make_report_logo.py
-    (render src/report_logo.svg at its own size with Qt's QSvgRenderer or
-    rsvg-convert, then) convert logo.png -colors 16 PNG8:../VorzZQMlogo.png
+    rsvg-convert src/report_logo.svg -o /tmp/logo.png   (or Qt's QSvgRenderer)
+    convert /tmp/logo.png -colors 16 -fill white -opaque "#FEFEFE" PNG8:../VorzZQMlogo.png
 """
 import os
 
