@@ -3,8 +3,9 @@
 #include "ReportError.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace report {
 
@@ -16,20 +17,45 @@ struct NumberPattern {
 };
 
 bool parseNumberPattern(const QString& pattern, NumberPattern& out) {
-    static const QRegularExpression form(QStringLiteral("^([#0]*)(?:\\.([#0]*))?$"));
-    const QRegularExpressionMatch m = form.match(pattern);
-    if (pattern.isEmpty() || !m.hasMatch())
+    // [#0]* ( '.' [#0]* )?
+    if (pattern.isEmpty())
         return false;
-    out.minInt = int(m.captured(1).count(QLatin1Char('0')));
-    const QString dec = m.captured(2);
-    out.maxDec = int(dec.size());
-    // Decimals are shown up to the last '0'; the '#' after it are optional.
-    out.minDec = int(dec.lastIndexOf(QLatin1Char('0'))) + 1;
+    NumberPattern p;
+    bool afterPoint = false;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('.') && !afterPoint) {
+            afterPoint = true;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (!afterPoint) {
+                p.minInt += c == QLatin1Char('0');
+            } else {
+                ++p.maxDec;
+                if (c == QLatin1Char('0'))
+                    p.minDec = p.maxDec; // decimals are shown up to the last '0'
+            }
+        } else {
+            return false;
+        }
+    }
+    out = p;
     return true;
 }
 
-QString twoDigits(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+// Appends `v` with at least `width` digits.
+void appendNumber(QString& out, int v, int width) {
+    char digits[12];
+    int n = 0;
+    unsigned u = unsigned(v < 0 ? -v : v);
+    do {
+        digits[n++] = char('0' + u % 10);
+        u /= 10;
+    } while (u && n < 11);
+    if (v < 0)
+        out += QLatin1Char('-');
+    for (int i = n; i < width; ++i)
+        out += QLatin1Char('0');
+    while (n > 0)
+        out += QLatin1Char(digits[--n]);
 }
 } // namespace
 
@@ -40,31 +66,38 @@ bool isNumberPattern(const QString& pattern) {
 
 QString formatNumber(double value, const QString& pattern) {
     NumberPattern p;
-    if (!parseNumberPattern(pattern, p))
+    if (!parseNumberPattern(pattern, p) || p.maxDec > 30)
         throw ReportError(
             QCoreApplication::translate("report", "Unknown number format \"%1\".").arg(pattern));
     if (!std::isfinite(value))
         return QString::number(value);
-    // Rounded to maxDec decimals, half away from zero, in the C locale.
-    QString digits = QString::number(std::fabs(value), 'f', p.maxDec);
-    QString intPart = digits;
-    QString decPart;
-    if (const qsizetype dot = digits.indexOf(QLatin1Char('.')); dot >= 0) {
-        intPart = digits.left(dot);
-        decPart = digits.mid(dot + 1);
-    }
-    while (decPart.size() > p.minDec && decPart.endsWith(QLatin1Char('0')))
-        decPart.chop(1);
-    if (intPart == QLatin1String("0") && p.minInt == 0)
-        intPart.clear();
-    while (intPart.size() < p.minInt)
-        intPart.prepend(QLatin1Char('0'));
-    const bool zero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    QString text = intPart;
-    if (!decPart.isEmpty())
-        text += QLatin1Char('.') + decPart;
+    // Rounded to maxDec decimals in the C locale, whatever the user's locale.
+    char buffer[400];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", p.maxDec, std::fabs(value));
+    if (length <= 0 || length >= int(sizeof buffer))
+        return QString::number(value);
+    const char* dot = std::strchr(buffer, '.');
+    const int intLength = dot ? int(dot - buffer) : length;
+    int decLength = dot ? length - intLength - 1 : 0;
+    while (decLength > p.minDec && dot[decLength] == '0')
+        --decLength;
+    bool zero = true;
+    for (int i = 0; i < length; ++i)
+        zero = zero && (buffer[i] == '0' || buffer[i] == '.');
+    QString text;
+    text.reserve(intLength + decLength + 4);
     if (value < 0 && !zero)
-        text.prepend(QLatin1Char('-'));
+        text += QLatin1Char('-');
+    const bool bareZero = intLength == 1 && buffer[0] == '0';
+    if (!(bareZero && p.minInt == 0)) {
+        for (int i = intLength; i < p.minInt; ++i)
+            text += QLatin1Char('0');
+        text += QLatin1String(buffer, intLength);
+    }
+    if (decLength > 0) {
+        text += QLatin1Char('.');
+        text += QLatin1String(dot + 1, decLength);
+    }
     return text;
 }
 
@@ -72,6 +105,7 @@ QString formatDateTime(const QDateTime& value, const QString& pattern) {
     const QDate d = value.date();
     const QTime t = value.time();
     QString out;
+    out.reserve(pattern.size() + 4);
     bool afterHour = false; // "m" right after an hour means minutes
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern.at(i);
@@ -86,34 +120,33 @@ QString formatDateTime(const QDateTime& value, const QString& pattern) {
         qsizetype run = 1;
         while (i + run < pattern.size() && pattern.at(i + run).toLower() == lc)
             ++run;
-        const bool two = run >= 2;
+        const int width = run >= 2 ? 2 : 1;
         switch (lc.unicode()) {
         case 'd':
-            out += two ? twoDigits(d.day()) : QString::number(d.day());
+            appendNumber(out, d.day(), width);
             afterHour = false;
             break;
         case 'm':
-            if (afterHour)
-                out += two ? twoDigits(t.minute()) : QString::number(t.minute());
-            else
-                out += two ? twoDigits(d.month()) : QString::number(d.month());
+            appendNumber(out, afterHour ? t.minute() : d.month(), width);
             afterHour = false;
             break;
         case 'y':
-            out += run >= 3 ? QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'))
-                            : twoDigits(d.year() % 100);
+            if (run >= 3)
+                appendNumber(out, d.year(), 4);
+            else
+                appendNumber(out, d.year() % 100, 2);
             afterHour = false;
             break;
         case 'h':
-            out += two ? twoDigits(t.hour()) : QString::number(t.hour());
+            appendNumber(out, t.hour(), width);
             afterHour = true;
             break;
         case 'n':
-            out += two ? twoDigits(t.minute()) : QString::number(t.minute());
+            appendNumber(out, t.minute(), width);
             afterHour = false;
             break;
         case 's':
-            out += two ? twoDigits(t.second()) : QString::number(t.second());
+            appendNumber(out, t.second(), width);
             afterHour = false;
             break;
         default:
@@ -158,10 +191,15 @@ QString DisplayFormat::apply(const QVariant& value) const {
             return plainText(value);
         return formatNumber(d, pattern);
     }
-    case Kind::DateTime:
-        if (value.canConvert<QDateTime>() && value.toDateTime().isValid())
-            return formatDateTime(value.toDateTime(), pattern);
+    case Kind::DateTime: {
+        const int type = value.metaType().id();
+        if (type == QMetaType::QDateTime || type == QMetaType::QDate) {
+            const QDateTime dt = value.toDateTime();
+            if (dt.isValid())
+                return formatDateTime(dt, pattern);
+        }
         return plainText(value);
+    }
     case Kind::None:
         break;
     }

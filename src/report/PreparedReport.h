@@ -73,6 +73,9 @@ struct PreparedItem {
     // The text is wider or taller than its rectangle: outputs that draw it
     // cut it at the rectangle (the exports keep the whole text).
     bool clipped = false;
+    // Width of a one-line text in this font as laid out, when known (else
+    // negative): outputs may place the text with it instead of measuring.
+    double textWidthMm = -1.0;
 
     // Picture
     QImage image;

@@ -21,12 +21,17 @@ bool SqlReportDataset::first() {
         return false;
     const QSqlRecord record = query_->record();
     for (int i = 0; i < record.count(); ++i)
-        columns_.insert(record.fieldName(i).toUpper(), i);
+        columns_ << record.fieldName(i).toUpper();
     if (query_->at() == 0)
         return true;
     if (query_->at() == QSql::BeforeFirstRow)
         return query_->next();
-    return query_->first();
+    // Back from a later record: the record changed, as after a move forward.
+    if (!query_->first())
+        return false;
+    if (onNext)
+        onNext();
+    return true;
 }
 
 bool SqlReportDataset::moveNext() {
@@ -40,8 +45,11 @@ QVariant SqlReportDataset::value(const QString& field) const {
         const int index = query_->record().indexOf(field);
         return index < 0 ? QVariant() : query_->value(index);
     }
-    const auto it = columns_.constFind(field.toUpper());
-    return it == columns_.constEnd() ? QVariant() : query_->value(*it);
+    // A dozen names: a plain search is quicker than hashing the name.
+    qsizetype index = columns_.indexOf(field);
+    if (index < 0)
+        index = columns_.indexOf(field.toUpper());
+    return index < 0 ? QVariant() : query_->value(int(index));
 }
 
 TableDataset::TableDataset(QString name, const QStringList& fields)
@@ -51,7 +59,10 @@ TableDataset::TableDataset(QString name, const QStringList& fields)
 }
 
 bool TableDataset::first() {
+    const bool movedBack = current_ > 0;
     current_ = rows_.empty() ? -1 : 0;
+    if (current_ == 0 && movedBack && onNext)
+        onNext();
     return current_ == 0;
 }
 
@@ -67,7 +78,9 @@ bool TableDataset::moveNext() {
 QVariant TableDataset::value(const QString& field) const {
     if (current_ < 0 || current_ >= int(rows_.size()))
         return QVariant();
-    const qsizetype index = fields_.indexOf(field.toUpper());
+    qsizetype index = fields_.indexOf(field);
+    if (index < 0)
+        index = fields_.indexOf(field.toUpper());
     if (index < 0 || index >= qsizetype(rows_[current_].size()))
         return QVariant();
     return rows_[current_][index];

@@ -23,7 +23,8 @@ public:
 
     // Field names, upper case, as templates write them.
     virtual QStringList fieldNames() const = 0;
-    // Moves to the first record; false when there is none.
+    // Moves to the first record; false when there is none. A dataset that
+    // had to move back to it calls `onNext` as well, since its record changed.
     virtual bool first() = 0;
     // Moves to the next record; false past the last one. `onNext` is called
     // after every move onto a record.
@@ -66,8 +67,8 @@ protected:
 
 private:
     QSqlQuery* query_;
-    // Field positions of the query as last opened, read again by first().
-    QHash<QString, int> columns_;
+    // Field names of the query as last opened, by position; read again by first().
+    QStringList columns_;
 };
 
 // Rows held in memory: for tests, benchmarks and reports without a database

@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <cmath>
+#include <memory>
 
 namespace report {
 
@@ -33,25 +35,89 @@ public:
         device_.setDotsPerMeterX(dpm);
         device_.setDotsPerMeterY(dpm);
     }
-    const QFontMetricsF& metrics(const QFont& font) {
-        for (auto& [f, m] : cache_)
-            if (f == font)
-                return m;
-        cache_.emplace_back(font, QFontMetricsF(font, &device_));
-        return cache_.back().second;
+    struct Font {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<char16_t, double> advances; // of single characters, in dots
+    };
+    Font& font(const QFont& font) {
+        // Items share the font of their design object: the identity check
+        // spares comparing the fonts' descriptions.
+        if (last_ && last_->font.isCopyOf(font))
+            return *last_;
+        for (auto& f : cache_)
+            if (f->font.isCopyOf(font))
+                return *(last_ = f.get());
+        for (auto& f : cache_)
+            if (f->font == font)
+                return *(last_ = f.get());
+        cache_.push_back(std::make_unique<Font>(Font{font, QFontMetricsF(font, &device_), {}}));
+        return *(last_ = cache_.back().get());
+    }
+    // One line of text. Report texts are short runs of Latin, Cyrillic or
+    // Greek letters, digits and signs, which need no shaping: their width is
+    // the sum of the characters' advances (kerning left out, a fraction of a
+    // millimetre). Other scripts are measured whole.
+    double width(Font& f, const QString& text) {
+        double sum = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x0590 || c.isSurrogate())
+                return f.metrics.horizontalAdvance(text);
+            auto it = f.advances.constFind(u);
+            if (it == f.advances.constEnd())
+                it = f.advances.insert(u, f.metrics.horizontalAdvance(c));
+            sum += *it;
+        }
+        return sum;
     }
     static double toMm(double dots) { return dots * 25.4 / 1200.0; }
 
 private:
     QImage device_;
-    std::vector<std::pair<QFont, QFontMetricsF>> cache_;
+    std::vector<std::unique_ptr<Font>> cache_;
+    Font* last_ = nullptr;
 };
 
 struct CompiledObject {
     const DesignObject* design = nullptr;
     std::vector<TextPiece> pieces;
+    std::vector<ReportDataset*> datasets; // of each piece that is a field
     const BeforePrintHook* handler = nullptr;
+    // The item as placed before its text is filled in: every placed item is
+    // a copy of it, which shares its font instead of making a new one.
+    PreparedItem prototype;
 };
+
+PreparedItem prototypeOf(const DesignObject& o) {
+    PreparedItem item;
+    item.kind = o.kind;
+    item.name = o.name;
+    item.rectMm = o.rectMm;
+    item.frame = o.frame;
+    item.background = o.background;
+    switch (o.kind) {
+    case DesignObject::Kind::Text:
+        item.font = o.font;
+        item.alignment = o.alignment;
+        item.wordWrap = o.wordWrap;
+        item.textColor = o.textColor;
+        break;
+    case DesignObject::Kind::Picture:
+        item.image = o.image;
+        item.smoothPicture = o.smooth;
+        item.keepAspect = o.keepAspect;
+        break;
+    case DesignObject::Kind::Gradient:
+        item.startColor = o.startColor;
+        item.endColor = o.endColor;
+        item.gradientDirection = o.gradientDirection;
+        break;
+    case DesignObject::Kind::Frame:
+        break;
+    }
+    return item;
+}
 
 struct CompiledBand {
     const DesignBand* design = nullptr;
@@ -69,9 +135,13 @@ public:
         now_ = engine.now_ ? engine.now_() : QDateTime::currentDateTime();
         dateText_ = formatDateTime(now_, design_.dateFormat);
         timeText_ = formatDateTime(now_, design_.timeFormat);
+        for (auto it = engine.datasets_.cbegin(); it != engine.datasets_.cend(); ++it)
+            datasets_.push_back({it.key(), it.value()});
         field_ = [this](const QString& dataset, const QString& field) -> QVariant {
-            ReportDataset* ds = engine_.dataset(dataset);
-            return ds ? ds->value(field.toUpper()) : QVariant();
+            for (const auto& [name, ds] : datasets_)
+                if (name == dataset)
+                    return ds->value(field);
+            return QVariant();
         };
     }
 
@@ -88,11 +158,19 @@ public:
             for (const DesignObject& o : band.objects) {
                 CompiledObject co;
                 co.design = &o;
+                co.prototype = prototypeOf(o);
                 if (o.kind == DesignObject::Kind::Text) {
                     co.pieces = *parseText(o.text); // checked by the loader
-                    for (const TextPiece& p : co.pieces)
+                    for (const TextPiece& p : co.pieces) {
                         if (p.kind == TextPiece::Kind::Field)
                             checkField(p);
+                        if (p.kind == TextPiece::Kind::Page ||
+                            p.kind == TextPiece::Kind::TotalPages)
+                            pageRefs_[int(band.kind)] = true;
+                        co.datasets.push_back(p.kind == TextPiece::Kind::Field
+                                                  ? engine_.dataset(p.dataset)
+                                                  : nullptr);
+                    }
                 }
                 if (!o.onBeforePrint.isEmpty()) {
                     const auto it = engine_.handlers_.constFind(o.onBeforePrint);
@@ -198,33 +276,9 @@ private:
         out.items.reserve(band.objects.size());
         for (const CompiledObject& co : band.objects) {
             const DesignObject& o = *co.design;
-            PreparedItem item;
-            item.kind = o.kind;
-            item.name = o.name;
-            item.rectMm = o.rectMm;
-            item.frame = o.frame;
-            item.background = o.background;
-            switch (o.kind) {
-            case DesignObject::Kind::Text:
+            PreparedItem item = co.prototype;
+            if (o.kind == DesignObject::Kind::Text)
                 item.text = evaluate(co);
-                item.font = o.font;
-                item.alignment = o.alignment;
-                item.wordWrap = o.wordWrap;
-                item.textColor = o.textColor;
-                break;
-            case DesignObject::Kind::Picture:
-                item.image = o.image;
-                item.smoothPicture = o.smooth;
-                item.keepAspect = o.keepAspect;
-                break;
-            case DesignObject::Kind::Gradient:
-                item.startColor = o.startColor;
-                item.endColor = o.endColor;
-                item.gradientDirection = o.gradientDirection;
-                break;
-            case DesignObject::Kind::Frame:
-                break;
-            }
             if (co.handler)
                 (*co.handler)(item, field_);
             if (engine_.beforePrint_)
@@ -240,17 +294,19 @@ private:
     }
 
     QString evaluate(const CompiledObject& co) {
+        if (co.pieces.size() == 1 && co.pieces[0].kind == TextPiece::Kind::Literal)
+            return co.pieces[0].text; // shared, not copied
         QString text;
-        for (const TextPiece& p : co.pieces) {
+        text.reserve(64);
+        for (size_t i = 0; i < co.pieces.size(); ++i) {
+            const TextPiece& p = co.pieces[i];
             switch (p.kind) {
             case TextPiece::Kind::Literal:
                 text += p.text;
                 break;
-            case TextPiece::Kind::Field: {
-                ReportDataset* ds = engine_.dataset(p.dataset);
-                text += co.design->format.apply(ds ? ds->value(p.field) : QVariant());
+            case TextPiece::Kind::Field:
+                text += co.design->format.apply(co.datasets[i]->value(p.field));
                 break;
-            }
             case TextPiece::Kind::Date:
                 text += dateText_;
                 break;
@@ -273,9 +329,11 @@ private:
         if (item.text.isEmpty())
             return;
         QString sample = item.text;
-        sample.replace(PageMark, QLatin1String("999"))
-            .replace(TotalPagesMark, QLatin1String("999"));
-        const QFontMetricsF& fm = measure_.metrics(item.font);
+        if (sample.contains(PageMark) || sample.contains(TotalPagesMark))
+            sample.replace(PageMark, QLatin1String("999"))
+                .replace(TotalPagesMark, QLatin1String("999"));
+        Measure::Font& font = measure_.font(item.font);
+        const QFontMetricsF& fm = font.metrics;
         const double pad = 2 * item.paddingMm;
         double width = 0, height = 0;
         if (item.wordWrap) {
@@ -289,8 +347,10 @@ private:
             width = Measure::toMm(r.width());
             height = Measure::toMm(r.height());
         } else {
-            width = Measure::toMm(fm.horizontalAdvance(sample));
+            width = Measure::toMm(measure_.width(font, sample));
             height = Measure::toMm(fm.height());
+            if (sample == item.text)
+                item.textWidthMm = width;
         }
         if (grow) {
             if (!item.wordWrap && width + pad > item.rectMm.width())
@@ -352,11 +412,14 @@ private:
         const QString total = QString::number(out_.pages.size());
         for (size_t i = 0; i < out_.pages.size(); ++i) {
             const QString number = QString::number(i + 1);
-            for (PreparedBand& band : out_.pages[i].bands)
+            for (PreparedBand& band : out_.pages[i].bands) {
+                if (!pageRefs_[int(band.kind)])
+                    continue;
                 for (PreparedItem& item : band.items)
                     if (item.kind == PreparedItem::Kind::Text &&
                         (item.text.contains(PageMark) || item.text.contains(TotalPagesMark)))
                         item.text.replace(PageMark, number).replace(TotalPagesMark, total);
+            }
         }
     }
 
@@ -365,7 +428,9 @@ private:
     PreparedReport& out_;
     std::vector<CompiledBand> bands_;
     const CompiledBand* footer_ = nullptr;
+    bool pageRefs_[5] = {}; // by band kind: some text holds [Page] or [TotalPages]
     FieldValue field_;
+    std::vector<std::pair<QString, ReportDataset*>> datasets_;
     QDateTime now_;
     QString dateText_;
     QString timeText_;

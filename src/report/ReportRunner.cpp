@@ -58,6 +58,13 @@ void ReportRunner::PrepareRaport(const QString& programPath, int langNbr) {
     objects.bindValue(QString::fromLatin1(SqlTexts::ParamIdDev), database_.currentDeviceId());
     execOrThrow(objects);
     objects.next(); // an opened dataset stands on its first record
+    // The results query is prepared once a run and executed for each object;
+    // the engine reads it from its first row to its last, once.
+    QSqlQuery& results = *FDQfrxWyniki_;
+    results.finish();
+    results.setForwardOnly(true);
+    if (!results.prepare(QString::fromLatin1(SqlTexts::ReportResults)))
+        execOrThrow(results);
     // 2. The results of the first object (of object 0 when there is none).
     frxDBObiektyNext();
     // 3. The template of the language; the engine is emptied first.
@@ -70,9 +77,9 @@ void ReportRunner::frxDBObiektyNext() {
     const int idObj =
         FDQfrxObiekty_->isValid() ? frxDBObiekty.value(QStringLiteral("IDOB")).toInt() : 0;
     QSqlQuery& results = *FDQfrxWyniki_;
+    if (results.lastQuery().isEmpty())
+        return; // PrepareRaport has not run
     results.finish();
-    if (!results.prepare(QString::fromLatin1(SqlTexts::ReportResults)))
-        execOrThrow(results);
     results.bindValue(QString::fromLatin1(SqlTexts::ParamIdObj), idObj);
     execOrThrow(results);
 }
