@@ -16,10 +16,6 @@ namespace report {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("report", text);
-}
-
 // Stand-ins for [Page] and [TotalPages] while pages are being filled; they are
 // replaced once every band has found its page. Private-use characters that no
 // data contain.
@@ -175,8 +171,10 @@ public:
                 if (!o.onBeforePrint.isEmpty()) {
                     const auto it = engine_.handlers_.constFind(o.onBeforePrint);
                     if (it == engine_.handlers_.constEnd())
-                        throw ReportError(tr("The report template %1 names the rule %2, which "
-                                             "this program does not have.")
+                        throw ReportError(QCoreApplication::translate(
+                                              "report",
+                                              "The report template %1 names the rule %2, which "
+                                              "this program does not have.")
                                               .arg(fileName(), o.onBeforePrint));
                     co.handler = &*it;
                 }
@@ -240,8 +238,10 @@ private:
     QString fileName() const { return QDir::toNativeSeparators(design_.fileName); }
 
     [[noreturn]] void failDataset(const QString& name) const {
-        throw ReportError(tr("The report template %1 refers to the dataset \"%2\", which this "
-                             "program does not provide.")
+        throw ReportError(QCoreApplication::translate(
+                              "report",
+                              "The report template %1 refers to the dataset \"%2\", which this "
+                              "program does not provide.")
                               .arg(fileName(), name));
     }
     void checkField(const TextPiece& p) const {
@@ -249,8 +249,10 @@ private:
         if (!ds)
             failDataset(p.dataset);
         if (!ds->fieldNames().contains(p.field))
-            throw ReportError(tr("The report template %1 refers to the field %2.\"%3\", which "
-                                 "does not exist.")
+            throw ReportError(QCoreApplication::translate(
+                                  "report",
+                                  "The report template %1 refers to the field %2.\"%3\", which "
+                                  "does not exist.")
                                   .arg(fileName(), p.dataset, p.field));
     }
 
@@ -478,7 +480,7 @@ void ReportEngine::setHandler(const QString& name, BeforePrintHook hook) {
 const PreparedReport& ReportEngine::PrepareReport() {
     prepared_ = PreparedReport();
     if (!hasDesign_)
-        throw ReportError(tr("No report template is loaded."));
+        throw ReportError(QCoreApplication::translate("report", "No report template is loaded."));
     PreparedReport pages;
     Layout layout(*this, pages);
     layout.compile();

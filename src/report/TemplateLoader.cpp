@@ -15,10 +15,6 @@ namespace report {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("report", text);
-}
-
 // One pass over the XML; every fault ends it with a ReportError that names
 // the file, the line and what is wrong.
 class Parser {
@@ -30,7 +26,8 @@ public:
         ReportDesign design;
         design.fileName = fileName_;
         if (!nextElement() || xml_.name() != QLatin1String("report"))
-            fail(tr("the file does not begin with a <report> element"));
+            fail(QCoreApplication::translate("report",
+                                             "the file does not begin with a <report> element"));
         attributes({"dateFormat", "timeFormat", "version"});
         if (const QString f = attr("dateFormat"); !f.isNull())
             design.dateFormat = f;
@@ -45,7 +42,8 @@ public:
             else if (name == QLatin1String("band"))
                 design.bands.push_back(readBand(design));
             else
-                fail(tr("unknown element <%1>").arg(name.toString()));
+                fail(QCoreApplication::translate("report", "unknown element <%1>")
+                         .arg(name.toString()));
         }
         // Anything after the root element, or an XML fault at its end.
         while (!xml_.atEnd())
@@ -59,7 +57,8 @@ private:
     [[noreturn]] void fail(QString reason) {
         while (reason.endsWith(QLatin1Char('.'))) // Qt's XML messages end with one
             reason.chop(1);
-        throw ReportError(tr("The report template %1 is not valid: line %2: %3.")
+        throw ReportError(QCoreApplication::translate(
+                              "report", "The report template %1 is not valid: line %2: %3.")
                               .arg(QDir::toNativeSeparators(fileName_))
                               .arg(xml_.lineNumber())
                               .arg(reason));
@@ -89,9 +88,11 @@ private:
             if (t == QXmlStreamReader::EndElement)
                 return;
             if (t == QXmlStreamReader::StartElement)
-                fail(tr("unknown element <%1>").arg(xml_.name().toString()));
+                fail(QCoreApplication::translate("report", "unknown element <%1>")
+                         .arg(xml_.name().toString()));
             if (t == QXmlStreamReader::Characters && !xml_.isWhitespace())
-                fail(tr("unexpected text \"%1\"").arg(xml_.text().toString().trimmed()));
+                fail(QCoreApplication::translate("report", "unexpected text \"%1\"")
+                         .arg(xml_.text().toString().trimmed()));
         }
         if (xml_.hasError())
             fail(xml_.errorString());
@@ -103,7 +104,7 @@ private:
             for (const char* name : allowed)
                 ok = ok || a.name() == QLatin1String(name);
             if (!ok)
-                fail(tr("unknown attribute \"%1\" of <%2>")
+                fail(QCoreApplication::translate("report", "unknown attribute \"%1\" of <%2>")
                          .arg(a.name().toString(), xml_.name().toString()));
         }
     }
@@ -113,13 +114,14 @@ private:
                                                     : QString();
     }
     [[noreturn]] void badValue(const char* name) {
-        fail(tr("attribute \"%1\" has the invalid value \"%2\"")
+        fail(QCoreApplication::translate("report", "attribute \"%1\" has the invalid value \"%2\"")
                  .arg(QLatin1String(name), attr(name)));
     }
     QString required(const char* name) {
         const QString v = attr(name);
         if (v.isNull())
-            fail(tr("attribute \"%1\" is missing").arg(QLatin1String(name)));
+            fail(QCoreApplication::translate("report", "attribute \"%1\" is missing")
+                     .arg(QLatin1String(name)));
         return v;
     }
     double number(const char* name, double fallback, bool mustHave = false) {
@@ -204,10 +206,10 @@ private:
         page.marginsMm = QMarginsF(number("left", 10), number("top", 10), number("right", 10),
                                    number("bottom", 10));
         if (page.sizeMm.width() < 10 || page.sizeMm.height() < 10)
-            fail(tr("the page is too small"));
+            fail(QCoreApplication::translate("report", "the page is too small"));
         if (page.printableWidthMm() <= 0 ||
             page.marginsMm.top() + page.marginsMm.bottom() >= page.sizeMm.height())
-            fail(tr("the margins leave no room on the page"));
+            fail(QCoreApplication::translate("report", "the margins leave no room on the page"));
         skipRest();
     }
 
@@ -243,16 +245,18 @@ private:
                 known = true;
             }
         if (!known)
-            fail(tr("unknown band kind \"%1\"").arg(kind));
+            fail(QCoreApplication::translate("report", "unknown band kind \"%1\"").arg(kind));
         if (design.band(band.kind))
-            fail(tr("a second band of kind %1").arg(kind));
+            fail(QCoreApplication::translate("report", "a second band of kind %1").arg(kind));
         band.name = attr("name");
         band.heightMm = number("height", 0, true);
         band.dataset = attr("dataset");
         if (isDataBand(band.kind) && band.dataset.isEmpty())
-            fail(tr("attribute \"%1\" is missing").arg(QStringLiteral("dataset")));
+            fail(QCoreApplication::translate("report", "attribute \"%1\" is missing")
+                     .arg(QStringLiteral("dataset")));
         if (!isDataBand(band.kind) && !band.dataset.isNull())
-            fail(tr("unknown attribute \"%1\" of <%2>").arg(QStringLiteral("dataset"), kind));
+            fail(QCoreApplication::translate("report", "unknown attribute \"%1\" of <%2>")
+                     .arg(QStringLiteral("dataset"), kind));
         band.printIfDetailEmpty = boolean("printIfDetailEmpty", false);
         while (nextChild())
             band.objects.push_back(readObject(design));
@@ -274,7 +278,8 @@ private:
             if (const QString s = attr("style"); !s.isNull()) {
                 const TextStyle* style = design.style(s);
                 if (!style)
-                    fail(tr("the style \"%1\" is not defined").arg(s));
+                    fail(QCoreApplication::translate("report", "the style \"%1\" is not defined")
+                             .arg(s));
                 o.style = s;
                 o.font = style->font;
                 o.textColor = style->color;
@@ -293,7 +298,8 @@ private:
                 fail(xml_.errorString());
             QString bad;
             if (!parseText(o.text, &bad))
-                fail(tr("malformed field reference %1").arg(bad));
+                fail(
+                    QCoreApplication::translate("report", "malformed field reference %1").arg(bad));
             return o;
         }
         if (element == QLatin1String("picture")) {
@@ -310,7 +316,7 @@ private:
                 QImageReader reader(path);
                 o.image = reader.read();
                 if (o.image.isNull())
-                    fail(tr("the picture %1 cannot be read: %2")
+                    fail(QCoreApplication::translate("report", "the picture %1 cannot be read: %2")
                              .arg(QDir::toNativeSeparators(path), reader.errorString()));
             }
             skipRest();
@@ -344,7 +350,7 @@ private:
             skipRest();
             return o;
         }
-        fail(tr("unknown element <%1>").arg(element.toString()));
+        fail(QCoreApplication::translate("report", "unknown element <%1>").arg(element.toString()));
     }
 
     void readCommon(DesignObject& o) {
