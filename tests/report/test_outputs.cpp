@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -159,6 +160,22 @@ TEST(PdfOutput, WritesOnePdfPagePerPreparedPage) {
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
               3)
         << "page objects";
+}
+
+TEST(PrintReport, EveryPageGoesToThePrinter) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(path);
+    PreparedReport report = pagesOf(2);
+    report.pages[1].sizeMm = QSizeF(297, 210); // a landscape page
+    ASSERT_TRUE(printReport(report, printer));
+    const QByteArray pdf = read(path);
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
+              2);
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842.000000 595")) << "the landscape page";
 }
 
 TEST(ReportPreview, ShowsEveryPageAndExportsThroughTheRegisteredOutputs) {
