@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
@@ -59,6 +60,16 @@ void ReportPreview::paintPages(QPrinter* printer) {
     // The paper stays as the user set it up; the pages are drawn from its
     // top-left corner.
     printReport(report_, *printer, false);
+}
+
+bool printWithDialog(const PreparedReport& report, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!report.pages.empty())
+        printer.setPageLayout(pageLayoutOf(report.pages.front()));
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return printReport(report, printer);
 }
 
 bool ReportPreview::exportThrough(const QString& outputId) {

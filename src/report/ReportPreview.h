@@ -41,4 +41,8 @@ private:
     QMenu* exportMenu_ = nullptr;
 };
 
+// Prints `report` after the platform's print dialog; false when the user
+// cancels it or the printer cannot be started.
+bool printWithDialog(const PreparedReport& report, QWidget* parent = nullptr);
+
 } // namespace report

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -87,7 +88,11 @@ protected:
             ASSERT_NE(fd, nullptr);
             EXPECT_EQ(fd->objectName(), QStringLiteral("dlgSavePDF"));
             EXPECT_EQ(fd->nameFilters(), QStringList{"Acrobat Reader (*.pdf)"});
+            // As a user types it into the name field (selectFile leaves a
+            // focused field alone).
             fd->selectFile(path);
+            if (auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
             QMetaObject::invokeMethod(fd, "accept");
         });
     }
@@ -139,6 +144,10 @@ TEST_F(MainWindowReport, ExportToPdfWritesTheLanguagesReportOverAnOldFile) {
         EXPECT_TRUE(text.contains(QStringLiteral("Результаты измерений"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Поставщик: ALFA")));
     }
+    // A name typed without an extension gets ".pdf".
+    answerSavePdf(app.dir.filePath(QStringLiteral("bez_rozszerzenia")));
+    w->btnExportPDF->click();
+    EXPECT_EQ(head(app.dir.filePath(QStringLiteral("bez_rozszerzenia.pdf"))), QByteArray("%PDF-"));
 }
 
 TEST_F(MainWindowReport, AMissingTemplateIsReportedAfterTheFileDialogAndNothingIsWritten) {
