@@ -9,6 +9,7 @@
 #include "LanguagePicker.h"
 #include "Languages.h"
 #include "MeterImport.h"
+#include "ReportRunner.h"
 #include "SpeciesGrid.h"
 #include "SpeciesLookup.h"
 #include "SpeciesTable.h"
@@ -85,6 +86,7 @@ TMainUniZQMForm::TMainUniZQMForm(QString settingsPath, const SpreadsheetProbe* p
     connect(Timer1, &QTimer::timeout, this, &TMainUniZQMForm::Timer1Timer);
     Timer1->start();
 
+    createReport();
     retranslateUi();
     disablePendingOperations();
     EnterPressesButtons::install(); // Enter presses the focused button, as on Windows
@@ -104,8 +106,7 @@ TMainUniZQMForm::~TMainUniZQMForm() {
 void TMainUniZQMForm::disablePendingOperations() {
     // Controls whose operations this build does not have yet stay visible
     // but disabled, so nothing pretends to work.
-    for (QWidget* w : {static_cast<QWidget*>(btnRaport), static_cast<QWidget*>(btnExportPDF),
-                       static_cast<QWidget*>(btnExportXLS)})
+    for (QWidget* w : {static_cast<QWidget*>(btnExportXLS)})
         w->setEnabled(false);
     actChart->setEnabled(false);
 }
@@ -130,6 +131,10 @@ void TMainUniZQMForm::connectOperations() {
         if (auto* kontakt = findChild<TFormKontakt*>(QString(), Qt::FindDirectChildrenOnly))
             kontakt->exec(); // the result is of no interest
     });
+    connect(btnRaport, &QPushButton::clicked, this,
+            [this] { ErrorHandler::guarded([this] { btnRaportClick(); }); });
+    connect(btnExportPDF, &QPushButton::clicked, this,
+            [this] { ErrorHandler::guarded([this] { btnExportPDFClick(); }); });
     connect(btnSelectDate, &QPushButton::clicked, this, onBrowse([this](BrowseController& b) {
                 b.btnSelectDateClick(dtpDataOd->date(), dtpDataDo->date());
             }));

@@ -33,6 +33,10 @@ class BrowseController;
 class MeterImport;
 class LanguageEngine;
 class SpreadsheetProbe;
+class QFileDialog;
+namespace report {
+class ReportRunner;
+}
 
 class TMainUniZQMForm : public QMainWindow {
     Q_OBJECT
@@ -72,6 +76,12 @@ public:
     // Rebuilds the object view (and with it the result view); an empty clause
     // keeps the remembered order.
     void ReopenObiekty(const QString& clause);
+
+    // The report component frxReport1 with its datasets and outputs, used by
+    // "Report", "Export to PDF" and the chart's printout.
+    std::unique_ptr<report::ReportRunner> reports;
+    // Opens the report data and loads the language's template.
+    void PrepareRaport();
 
     // The meter: the link object FtdiRS, FlagaJest, USBPortSerial, ListaPPDev,
     // DevFirmWare and the exchange every window uses.
@@ -119,6 +129,9 @@ public:
     QPushButton* btnDanePunktu;
     QPushButton* JvBBSup;
     QPushButton* BitBtn1;
+    // "Export to PDF"'s file dialog, made on first use.
+    QFileDialog* dlgSavePDF = nullptr;
+    QFileDialog* savePdfDialog();
 
     // Lower area
     QTabWidget* PageControl1;
@@ -162,6 +175,10 @@ public slots:
     // "Suppliers" and "Owner details": the windows that customise the meter.
     void JvBBSupClick();
     void btnDanePunktuClick();
+    // "Report": the preview of the ticked data.
+    void btnRaportClick();
+    // "Export to PDF".
+    void btnExportPDFClick();
 
 protected:
     void setVisible(bool visible) override;
@@ -186,6 +203,7 @@ private:
     std::unique_ptr<MeterImport> createImport();
     void openViews();
     void connectOperations();
+    void createReport();
 
     QString settingsPath_;
     const SpreadsheetProbe* probe_;

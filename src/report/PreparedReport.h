@@ -68,10 +68,20 @@ struct PreparedItem {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
     QColor textColor = Qt::black;
+    // Room kept free between the rectangle's left and right sides and the text.
+    double paddingMm = 0.5;
+    // The text is wider or taller than its rectangle: outputs that draw it
+    // cut it at the rectangle (the exports keep the whole text).
+    bool clipped = false;
+    // Width of a one-line text in this font as laid out, when known (else
+    // negative): outputs may place the text with it instead of measuring.
+    double textWidthMm = -1.0;
 
     // Picture
     QImage image;
     std::shared_ptr<const Drawing> drawing;
+    bool smoothPicture = true; // smooth scaling of `image`
+    bool keepAspect = true;    // `image` keeps its proportions, centred in the rectangle
 
     // Gradient
     QColor startColor;

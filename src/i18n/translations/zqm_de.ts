@@ -247,7 +247,7 @@ Der Name wurde nicht geändert.</translation>
 <context>
     <name>MeterUpload</name>
     <message>
-        <location filename="../../customise/MeterUpload.cpp" line="+34"/>
+        <location filename="../../customise/MeterUpload.cpp" line="+36"/>
         <source>The program is already exchanging data with the meter. Try again when that has finished.</source>
         <translation>Das Programm tauscht bereits Daten mit dem Messgerät aus. Versuchen Sie es erneut, wenn dies beendet ist.</translation>
     </message>
@@ -443,7 +443,7 @@ Der Name wurde nicht geändert.</translation>
         <translation>Markierte Datensätze löschen</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Die Messdatenbank ist nicht geöffnet, daher kann nichts vom Messgerät geladen werden. Beheben Sie das beim Start gemeldete Problem und starten Sie das Programm neu.</translation>
     </message>
@@ -694,6 +694,167 @@ Sind Sie sicher?</translation>
         <location line="+14"/>
         <source>%1 could not be copied there (%2).</source>
         <translation>%1 konnte nicht dorthin kopiert werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <location filename="../../report/DisplayFormat.cpp" line="+71"/>
+        <source>Unknown number format &quot;%1&quot;.</source>
+        <translation>Unbekanntes Zahlenformat „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../../report/PdfOutput.cpp" line="+14"/>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The PDF writer could not start.</source>
+        <translation>Die PDF-Ausgabe konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportEngine.cpp" line="+174"/>
+        <source>The report template %1 names the rule %2, which this program does not have.</source>
+        <translation>Die Berichtsvorlage %1 nennt die Regel %2, die dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The report template %1 refers to the dataset &quot;%2&quot;, which this program does not provide.</source>
+        <translation>Die Berichtsvorlage %1 verweist auf die Datenquelle „%2“, die dieses Programm nicht bereitstellt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The report template %1 refers to the field %2.&quot;%3&quot;, which does not exist.</source>
+        <translation>Die Berichtsvorlage %1 verweist auf das Feld %2.&quot;%3&quot;, das es nicht gibt.</translation>
+    </message>
+    <message>
+        <location line="+231"/>
+        <source>No report template is loaded.</source>
+        <translation>Es ist keine Berichtsvorlage geladen.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportRunner.cpp" line="+19"/>
+        <source>The report data cannot be read: %1</source>
+        <translation>Die Berichtsdaten können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The measurement database is not open, so there is nothing to report.</source>
+        <translation>Die Messdatenbank ist nicht geöffnet, daher kann kein Bericht erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>There is no output &quot;%1&quot;.</source>
+        <translation>Es gibt kein Ausgabeformat „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../../report/TemplateLoader.cpp" line="+29"/>
+        <source>the file does not begin with a &lt;report&gt; element</source>
+        <translation>die Datei beginnt nicht mit einem &lt;report&gt;-Element</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+46"/>
+        <location line="+262"/>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>unbekanntes Element &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <source>The report template %1 is not valid: line %2: %3.</source>
+        <translation>Die Berichtsvorlage %1 ist ungültig: Zeile %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>unerwarteter Text „%1“</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+151"/>
+        <source>unknown attribute &quot;%1&quot; of &lt;%2&gt;</source>
+        <translation>unbekanntes Attribut „%1“ von &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>attribute &quot;%1&quot; has the invalid value &quot;%2&quot;</source>
+        <translation>Attribut „%1“ hat den ungültigen Wert „%2“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+132"/>
+        <source>attribute &quot;%1&quot; is missing</source>
+        <translation>Attribut „%1“ fehlt</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>the page is too small</source>
+        <translation>die Seite ist zu klein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the margins leave no room on the page</source>
+        <translation>die Ränder lassen keinen Platz auf der Seite</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>unknown band kind &quot;%1&quot;</source>
+        <translation>unbekannte Bandart „%1“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a second band of kind %1</source>
+        <translation>ein zweites Band der Art %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>the style &quot;%1&quot; is not defined</source>
+        <translation>der Stil „%1“ ist nicht definiert</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>malformed field reference %1</source>
+        <translation>fehlerhafter Feldverweis %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the picture %1 cannot be read: %2</source>
+        <translation>das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+5"/>
+        <source>The report template %1 cannot be opened: %2.</source>
+        <translation>Die Berichtsvorlage %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPreview</name>
+    <message>
+        <location filename="../../report/ReportPreview.cpp" line="+24"/>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export the report to a file</source>
+        <translation>Bericht in eine Datei exportieren</translation>
     </message>
 </context>
 </TS>

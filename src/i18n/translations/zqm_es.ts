@@ -247,7 +247,7 @@ El nombre no se ha cambiado.</translation>
 <context>
     <name>MeterUpload</name>
     <message>
-        <location filename="../../customise/MeterUpload.cpp" line="+34"/>
+        <location filename="../../customise/MeterUpload.cpp" line="+36"/>
         <source>The program is already exchanging data with the meter. Try again when that has finished.</source>
         <translation>El programa ya está intercambiando datos con el medidor. Inténtelo de nuevo cuando haya terminado.</translation>
     </message>
@@ -443,7 +443,7 @@ El nombre no se ha cambiado.</translation>
         <translation>Eliminar registros marcados</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base de datos de mediciones no está abierta, por lo que no se puede descargar nada del medidor. Corrija el problema indicado al iniciar y vuelva a abrir el programa.</translation>
     </message>
@@ -694,6 +694,167 @@ Are you sure?</source>
         <location line="+14"/>
         <source>%1 could not be copied there (%2).</source>
         <translation>no se pudo copiar %1 allí (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <location filename="../../report/DisplayFormat.cpp" line="+71"/>
+        <source>Unknown number format &quot;%1&quot;.</source>
+        <translation>Formato numérico desconocido «%1».</translation>
+    </message>
+    <message>
+        <location filename="../../report/PdfOutput.cpp" line="+14"/>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The PDF writer could not start.</source>
+        <translation>No se pudo iniciar la escritura del PDF.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportEngine.cpp" line="+174"/>
+        <source>The report template %1 names the rule %2, which this program does not have.</source>
+        <translation>La plantilla de informe %1 indica la regla %2, que este programa no conoce.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The report template %1 refers to the dataset &quot;%2&quot;, which this program does not provide.</source>
+        <translation>La plantilla de informe %1 hace referencia al conjunto de datos «%2», que este programa no proporciona.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The report template %1 refers to the field %2.&quot;%3&quot;, which does not exist.</source>
+        <translation>La plantilla de informe %1 hace referencia al campo %2.&quot;%3&quot;, que no existe.</translation>
+    </message>
+    <message>
+        <location line="+231"/>
+        <source>No report template is loaded.</source>
+        <translation>No hay ninguna plantilla de informe cargada.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>No se puede escribir el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportRunner.cpp" line="+19"/>
+        <source>The report data cannot be read: %1</source>
+        <translation>No se pueden leer los datos del informe: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The measurement database is not open, so there is nothing to report.</source>
+        <translation>La base de datos de mediciones no está abierta, así que no hay nada que incluir en el informe.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>There is no output &quot;%1&quot;.</source>
+        <translation>No existe el formato de salida «%1».</translation>
+    </message>
+    <message>
+        <location filename="../../report/TemplateLoader.cpp" line="+29"/>
+        <source>the file does not begin with a &lt;report&gt; element</source>
+        <translation>el archivo no empieza con un elemento &lt;report&gt;</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+46"/>
+        <location line="+262"/>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>elemento &lt;%1&gt; desconocido</translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <source>The report template %1 is not valid: line %2: %3.</source>
+        <translation>La plantilla de informe %1 no es válida: línea %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>texto inesperado «%1»</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+151"/>
+        <source>unknown attribute &quot;%1&quot; of &lt;%2&gt;</source>
+        <translation>atributo «%1» desconocido en &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>attribute &quot;%1&quot; has the invalid value &quot;%2&quot;</source>
+        <translation>el atributo «%1» tiene el valor no válido «%2»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+132"/>
+        <source>attribute &quot;%1&quot; is missing</source>
+        <translation>falta el atributo «%1»</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>the page is too small</source>
+        <translation>la página es demasiado pequeña</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the margins leave no room on the page</source>
+        <translation>los márgenes no dejan espacio en la página</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>unknown band kind &quot;%1&quot;</source>
+        <translation>tipo de banda «%1» desconocido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a second band of kind %1</source>
+        <translation>una segunda banda de tipo %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>the style &quot;%1&quot; is not defined</source>
+        <translation>el estilo «%1» no está definido</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>malformed field reference %1</source>
+        <translation>referencia de campo mal formada %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the picture %1 cannot be read: %2</source>
+        <translation>no se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+5"/>
+        <source>The report template %1 cannot be opened: %2.</source>
+        <translation>No se puede abrir la plantilla de informe %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPreview</name>
+    <message>
+        <location filename="../../report/ReportPreview.cpp" line="+24"/>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export the report to a file</source>
+        <translation>Exportar el informe a un archivo</translation>
     </message>
 </context>
 </TS>

@@ -247,7 +247,7 @@ Le nom n&apos;a pas été modifié.</translation>
 <context>
     <name>MeterUpload</name>
     <message>
-        <location filename="../../customise/MeterUpload.cpp" line="+34"/>
+        <location filename="../../customise/MeterUpload.cpp" line="+36"/>
         <source>The program is already exchanging data with the meter. Try again when that has finished.</source>
         <translation>Le programme échange déjà des données avec l’appareil de mesure. Réessayez une fois l’échange terminé.</translation>
     </message>
@@ -443,7 +443,7 @@ Le nom n&apos;a pas été modifié.</translation>
         <translation>Supprimer les enregistrements marqués</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base des mesures n&apos;est pas ouverte : rien ne peut être téléchargé depuis l&apos;appareil. Corrigez le problème signalé au démarrage, puis relancez le programme.</translation>
     </message>
@@ -694,6 +694,167 @@ Are you sure?</source>
         <location line="+14"/>
         <source>%1 could not be copied there (%2).</source>
         <translation>%1 n&apos;a pas pu y être copié (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <location filename="../../report/DisplayFormat.cpp" line="+71"/>
+        <source>Unknown number format &quot;%1&quot;.</source>
+        <translation>Format numérique inconnu « %1 ».</translation>
+    </message>
+    <message>
+        <location filename="../../report/PdfOutput.cpp" line="+14"/>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The PDF writer could not start.</source>
+        <translation>L’écriture du PDF n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportEngine.cpp" line="+174"/>
+        <source>The report template %1 names the rule %2, which this program does not have.</source>
+        <translation>Le modèle de rapport %1 désigne la règle %2, que ce programme ne connaît pas.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The report template %1 refers to the dataset &quot;%2&quot;, which this program does not provide.</source>
+        <translation>Le modèle de rapport %1 fait référence au jeu de données « %2 », que ce programme ne fournit pas.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The report template %1 refers to the field %2.&quot;%3&quot;, which does not exist.</source>
+        <translation>Le modèle de rapport %1 fait référence au champ %2.&quot;%3&quot;, qui n’existe pas.</translation>
+    </message>
+    <message>
+        <location line="+231"/>
+        <source>No report template is loaded.</source>
+        <translation>Aucun modèle de rapport n’est chargé.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Impossible d’écrire le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportRunner.cpp" line="+19"/>
+        <source>The report data cannot be read: %1</source>
+        <translation>Impossible de lire les données du rapport : %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The measurement database is not open, so there is nothing to report.</source>
+        <translation>La base des mesures n’est pas ouverte : il n’y a rien à mettre dans le rapport.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>There is no output &quot;%1&quot;.</source>
+        <translation>Le format de sortie « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <location filename="../../report/TemplateLoader.cpp" line="+29"/>
+        <source>the file does not begin with a &lt;report&gt; element</source>
+        <translation>le fichier ne commence pas par un élément &lt;report&gt;</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+46"/>
+        <location line="+262"/>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>élément &lt;%1&gt; inconnu</translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <source>The report template %1 is not valid: line %2: %3.</source>
+        <translation>Le modèle de rapport %1 n’est pas valide : ligne %2 : %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>texte inattendu « %1 »</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+151"/>
+        <source>unknown attribute &quot;%1&quot; of &lt;%2&gt;</source>
+        <translation>attribut « %1 » inconnu pour &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>attribute &quot;%1&quot; has the invalid value &quot;%2&quot;</source>
+        <translation>l’attribut « %1 » a la valeur non valide « %2 »</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+132"/>
+        <source>attribute &quot;%1&quot; is missing</source>
+        <translation>l’attribut « %1 » manque</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>the page is too small</source>
+        <translation>la page est trop petite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the margins leave no room on the page</source>
+        <translation>les marges ne laissent aucune place sur la page</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>unknown band kind &quot;%1&quot;</source>
+        <translation>type de bande « %1 » inconnu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a second band of kind %1</source>
+        <translation>une deuxième bande de type %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>the style &quot;%1&quot; is not defined</source>
+        <translation>le style « %1 » n’est pas défini</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>malformed field reference %1</source>
+        <translation>référence de champ mal formée %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the picture %1 cannot be read: %2</source>
+        <translation>impossible de lire l’image %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+5"/>
+        <source>The report template %1 cannot be opened: %2.</source>
+        <translation>Impossible d’ouvrir le modèle de rapport %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPreview</name>
+    <message>
+        <location filename="../../report/ReportPreview.cpp" line="+24"/>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export the report to a file</source>
+        <translation>Exporter le rapport dans un fichier</translation>
     </message>
 </context>
 </TS>

@@ -247,7 +247,7 @@ Il nome non è stato modificato.</translation>
 <context>
     <name>MeterUpload</name>
     <message>
-        <location filename="../../customise/MeterUpload.cpp" line="+34"/>
+        <location filename="../../customise/MeterUpload.cpp" line="+36"/>
         <source>The program is already exchanging data with the meter. Try again when that has finished.</source>
         <translation>Il programma sta già scambiando dati con lo strumento. Riprovare al termine.</translation>
     </message>
@@ -443,7 +443,7 @@ Il nome non è stato modificato.</translation>
         <translation>Elimina record contrassegnati</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Il database delle misure non è aperto, quindi non si può scaricare nulla dallo strumento. Risolvere il problema segnalato all&apos;avvio e riavviare il programma.</translation>
     </message>
@@ -694,6 +694,167 @@ Sei sicuro?</translation>
         <location line="+14"/>
         <source>%1 could not be copied there (%2).</source>
         <translation>impossibile copiarvi %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <location filename="../../report/DisplayFormat.cpp" line="+71"/>
+        <source>Unknown number format &quot;%1&quot;.</source>
+        <translation>Formato numerico sconosciuto «%1».</translation>
+    </message>
+    <message>
+        <location filename="../../report/PdfOutput.cpp" line="+14"/>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The PDF writer could not start.</source>
+        <translation>Impossibile avviare la scrittura del PDF.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportEngine.cpp" line="+174"/>
+        <source>The report template %1 names the rule %2, which this program does not have.</source>
+        <translation>Il modello di report %1 indica la regola %2, che questo programma non conosce.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The report template %1 refers to the dataset &quot;%2&quot;, which this program does not provide.</source>
+        <translation>Il modello di report %1 fa riferimento al set di dati «%2», che questo programma non fornisce.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The report template %1 refers to the field %2.&quot;%3&quot;, which does not exist.</source>
+        <translation>Il modello di report %1 fa riferimento al campo %2.&quot;%3&quot;, che non esiste.</translation>
+    </message>
+    <message>
+        <location line="+231"/>
+        <source>No report template is loaded.</source>
+        <translation>Nessun modello di report caricato.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportRunner.cpp" line="+19"/>
+        <source>The report data cannot be read: %1</source>
+        <translation>Impossibile leggere i dati del report: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The measurement database is not open, so there is nothing to report.</source>
+        <translation>Il database delle misure non è aperto, quindi non c’è nulla da riportare.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>There is no output &quot;%1&quot;.</source>
+        <translation>Il formato di uscita «%1» non esiste.</translation>
+    </message>
+    <message>
+        <location filename="../../report/TemplateLoader.cpp" line="+29"/>
+        <source>the file does not begin with a &lt;report&gt; element</source>
+        <translation>il file non inizia con un elemento &lt;report&gt;</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+46"/>
+        <location line="+262"/>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>elemento &lt;%1&gt; sconosciuto</translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <source>The report template %1 is not valid: line %2: %3.</source>
+        <translation>Il modello di report %1 non è valido: riga %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>testo inatteso «%1»</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+151"/>
+        <source>unknown attribute &quot;%1&quot; of &lt;%2&gt;</source>
+        <translation>attributo «%1» sconosciuto per &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>attribute &quot;%1&quot; has the invalid value &quot;%2&quot;</source>
+        <translation>l’attributo «%1» ha il valore non valido «%2»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+132"/>
+        <source>attribute &quot;%1&quot; is missing</source>
+        <translation>manca l’attributo «%1»</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>the page is too small</source>
+        <translation>la pagina è troppo piccola</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the margins leave no room on the page</source>
+        <translation>i margini non lasciano spazio sulla pagina</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>unknown band kind &quot;%1&quot;</source>
+        <translation>tipo di banda «%1» sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a second band of kind %1</source>
+        <translation>una seconda banda di tipo %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>the style &quot;%1&quot; is not defined</source>
+        <translation>lo stile «%1» non è definito</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>malformed field reference %1</source>
+        <translation>riferimento di campo non valido %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the picture %1 cannot be read: %2</source>
+        <translation>impossibile leggere l’immagine %1: %2</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+5"/>
+        <source>The report template %1 cannot be opened: %2.</source>
+        <translation>Impossibile aprire il modello di report %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPreview</name>
+    <message>
+        <location filename="../../report/ReportPreview.cpp" line="+24"/>
+        <source>Report</source>
+        <translation>Rapporto</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export the report to a file</source>
+        <translation>Esporta il report in un file</translation>
     </message>
 </context>
 </TS>

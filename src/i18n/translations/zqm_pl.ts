@@ -249,7 +249,7 @@ Nazwa nie została zmieniona.</translation>
 <context>
     <name>MeterUpload</name>
     <message>
-        <location filename="../../customise/MeterUpload.cpp" line="+34"/>
+        <location filename="../../customise/MeterUpload.cpp" line="+36"/>
         <source>The program is already exchanging data with the meter. Try again when that has finished.</source>
         <translation>Program już wymienia dane z miernikiem. Spróbuj ponownie, gdy wymiana się zakończy.</translation>
     </message>
@@ -445,7 +445,7 @@ Nazwa nie została zmieniona.</translation>
         <translation>Usuń zaznaczone rekordy</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+282"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Baza pomiarów nie jest otwarta, więc z miernika nie można niczego pobrać. Usuń problem zgłoszony przy uruchomieniu i uruchom program ponownie.</translation>
     </message>
@@ -696,6 +696,167 @@ Czy na pewno?</translation>
         <location line="+14"/>
         <source>%1 could not be copied there (%2).</source>
         <translation>nie można tam skopiować %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <location filename="../../report/DisplayFormat.cpp" line="+71"/>
+        <source>Unknown number format &quot;%1&quot;.</source>
+        <translation>Nieznany format liczby „%1”.</translation>
+    </message>
+    <message>
+        <location filename="../../report/PdfOutput.cpp" line="+14"/>
+        <source>PDF document</source>
+        <translation>Dokument PDF</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The PDF writer could not start.</source>
+        <translation>Nie można rozpocząć zapisu pliku PDF.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportEngine.cpp" line="+174"/>
+        <source>The report template %1 names the rule %2, which this program does not have.</source>
+        <translation>Szablon raportu %1 wskazuje regułę %2, której ten program nie zna.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The report template %1 refers to the dataset &quot;%2&quot;, which this program does not provide.</source>
+        <translation>Szablon raportu %1 odwołuje się do zbioru danych „%2”, którego ten program nie udostępnia.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The report template %1 refers to the field %2.&quot;%3&quot;, which does not exist.</source>
+        <translation>Szablon raportu %1 odwołuje się do pola %2.&quot;%3&quot;, które nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+231"/>
+        <source>No report template is loaded.</source>
+        <translation>Nie wczytano szablonu raportu.</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Nie można zapisać pliku %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <location filename="../../report/ReportRunner.cpp" line="+19"/>
+        <source>The report data cannot be read: %1</source>
+        <translation>Nie można odczytać danych raportu: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The measurement database is not open, so there is nothing to report.</source>
+        <translation>Baza pomiarów nie jest otwarta, więc nie ma danych do raportu.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>There is no output &quot;%1&quot;.</source>
+        <translation>Brak formatu wyjściowego „%1”.</translation>
+    </message>
+    <message>
+        <location filename="../../report/TemplateLoader.cpp" line="+29"/>
+        <source>the file does not begin with a &lt;report&gt; element</source>
+        <translation>plik nie zaczyna się od elementu &lt;report&gt;</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+46"/>
+        <location line="+262"/>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>nieznany element &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <source>The report template %1 is not valid: line %2: %3.</source>
+        <translation>Szablon raportu %1 jest nieprawidłowy: wiersz %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>nieoczekiwany tekst „%1”</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+151"/>
+        <source>unknown attribute &quot;%1&quot; of &lt;%2&gt;</source>
+        <translation>nieznany atrybut „%1” elementu &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>attribute &quot;%1&quot; has the invalid value &quot;%2&quot;</source>
+        <translation>atrybut „%1” ma nieprawidłową wartość „%2”</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+132"/>
+        <source>attribute &quot;%1&quot; is missing</source>
+        <translation>brak atrybutu „%1”</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>the page is too small</source>
+        <translation>strona jest za mała</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the margins leave no room on the page</source>
+        <translation>marginesy nie zostawiają miejsca na stronie</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>unknown band kind &quot;%1&quot;</source>
+        <translation>nieznany rodzaj pasma „%1”</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a second band of kind %1</source>
+        <translation>drugie pasmo rodzaju %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>the style &quot;%1&quot; is not defined</source>
+        <translation>styl „%1” nie jest zdefiniowany</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>malformed field reference %1</source>
+        <translation>błędne odwołanie do pola %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the picture %1 cannot be read: %2</source>
+        <translation>nie można odczytać obrazu %1: %2</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+5"/>
+        <source>The report template %1 cannot be opened: %2.</source>
+        <translation>Nie można otworzyć szablonu raportu %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPreview</name>
+    <message>
+        <location filename="../../report/ReportPreview.cpp" line="+24"/>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export the report to a file</source>
+        <translation>Eksportuj raport do pliku</translation>
     </message>
 </context>
 </TS>
