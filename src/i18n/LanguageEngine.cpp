@@ -41,10 +41,12 @@ bool LanguageEngine::Translate(const QString& isoCodeOrName) {
     // Load before removing anything, so a failure leaves the current language.
     std::unique_ptr<QTranslator> app;
     std::unique_ptr<QTranslator> qt;
+    // English, the source language, has a file too: the forms its words
+    // take with a count.
+    app = std::make_unique<QTranslator>();
+    if (!app->load(QStringLiteral(":/i18n/zqm_%1.qm").arg(iso)))
+        return false;
     if (iso != QLatin1String("en")) {
-        app = std::make_unique<QTranslator>();
-        if (!app->load(QStringLiteral(":/i18n/zqm_%1.qm").arg(iso)))
-            return false;
         // Qt's own texts (standard buttons, file dialogs) where the Qt
         // translations are installed; their absence is not an error.
         qt = std::make_unique<QTranslator>();
