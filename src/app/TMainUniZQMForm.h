@@ -179,6 +179,9 @@ public slots:
     void btnRaportClick();
     // "Export to PDF".
     void btnExportPDFClick();
+    // "Chart": fills the chart window with the ticked results of the current
+    // object line and shows it modally.
+    void actChartExecute();
 
 protected:
     void setVisible(bool visible) override;

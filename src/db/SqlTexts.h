@@ -33,6 +33,10 @@ inline constexpr char ReportResults[] = "select * from WYNIKI \n"
                                         "where IDOB = :IDobj and REZI1 = 1\n"
                                         "order by DATACZAS";
 
+// ---- The chart: time, moisture and density of the ticked results of one species row ----
+inline constexpr char ChartResults[] = "select DATACZAS, DANE1, DANE5 from WYNIKI "
+                                       "where IDOB = :IDobj and REZI1 = 1 order by DATACZAS";
+
 // ---- "Delete marked records": the keys of the ticked results of one species row ----
 inline constexpr char TickedResultKeys[] =
     "select IDWYN from WYNIKI where IDOB = :IDobj and REZI1 >= 1";
