@@ -166,13 +166,24 @@ void ChartScene::setLocale(const QLocale& locale) {
     relabel();
 }
 
-void ChartScene::copyFrom(const ChartScene& other) {
-    chart_->setTitle(other.chart_->title());
-    chart_->legend()->setVisible(other.chart_->legend()->isVisible());
-    SeriesH->setName(other.SeriesH->name());
-    SeriesD->setName(other.SeriesD->name());
-    locale_ = other.locale_;
-    show(other.SeriesH->points(), other.SeriesD->points(), other.axes_);
+ChartScene::State ChartScene::state() const {
+    return {chart_->title(),
+            chart_->legend()->isVisible(),
+            SeriesH->name(),
+            SeriesD->name(),
+            SeriesH->points(),
+            SeriesD->points(),
+            axes_,
+            locale_};
+}
+
+void ChartScene::setState(const State& state) {
+    chart_->setTitle(state.title);
+    chart_->legend()->setVisible(state.legendVisible);
+    SeriesH->setName(state.moistureName);
+    SeriesD->setName(state.densityName);
+    locale_ = state.locale;
+    show(state.moisture, state.density, state.axes);
 }
 
 void ChartScene::relabel() {

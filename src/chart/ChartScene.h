@@ -52,8 +52,19 @@ public:
     // Locale of the labels' numbers and dates (the system's by default).
     void setLocale(const QLocale& locale);
 
-    // Gives this chart the title, legend texts, points and axes of `other`.
-    void copyFrom(const ChartScene& other);
+    // What the chart shows: title, legend, points and axes.
+    struct State {
+        QString title;
+        bool legendVisible = true;
+        QString moistureName;
+        QString densityName;
+        QList<QPointF> moisture;
+        QList<QPointF> density;
+        ChartAxes axes;
+        QLocale locale;
+    };
+    State state() const;
+    void setState(const State& state);
 
     static QFont font(int pixels);
 

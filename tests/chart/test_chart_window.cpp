@@ -1,6 +1,7 @@
 // The chart window opened from the main window: what it plots, its title and
 // legend, the first view, the buttons and the mouse.
 #include "ChartFixture.h"
+#include "ChartPicture.h"
 #include "ChartPlot.h"
 
 #include <QChart>
@@ -232,5 +233,54 @@ TEST_F(ChartFixture, MouseZoomsIntoARectangleMovesWithTheRightButtonAndNamesTheP
         EXPECT_TRUE(tip.contains("Moisture: 16%")) << tip.toStdString();
         EXPECT_TRUE(tip.contains("Density: 78kg/hl")) << tip.toStdString();
         QToolTip::hideText();
+    });
+}
+
+namespace {
+// Mean difference of two equally sized pictures, per colour channel (0..255).
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32).scaled(x.size());
+    double sum = 0.0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) +
+                   std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+} // namespace
+
+TEST_F(ChartFixture, PictureShowsWhatTheWindowShowsAfterZoomAndPan) {
+    QList<Result> results;
+    for (int day = 0; day < 60; ++day)
+        results.append(
+            {at(day, 8 + day % 9), 12.0 + (day * 7 % 11) * 0.5, 70.0 + (day * 5 % 13) * 0.6});
+    addLine(1, "DOST01", "Wheat", results);
+    withChart([&](TWykresForm& c) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+        const QSize chartSize(700, 400);
+        c.resize(chartSize.width(), TWykresForm::StripHeight + chartSize.height());
+        QApplication::processEvents();
+        ASSERT_EQ(c.Chart1->size(), chartSize);
+        const QImage firstView = ChartPicture(*c.scene()).image(chartSize);
+
+        for (QPushButton* b : {c.BitBtn2, c.BitBtn2, c.BitBtn7, c.BitBtn7, c.BitBtn6})
+            QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+        const QImage window = c.Chart1->grab().toImage();
+        const QImage picture = ChartPicture(*c.scene()).image(chartSize);
+
+        // The same lines, labels and legend: only antialiasing may differ.
+        EXPECT_LT(meanDifference(window, picture), 1.0);
+        EXPECT_GT(meanDifference(window, firstView), 4.0 * meanDifference(window, picture) + 1.0);
+
+        // Taken now, the picture keeps this view when the window moves on.
+        const ChartPicture taken(*c.scene());
+        QTest::mouseClick(c.BitBtn4, Qt::LeftButton);
+        EXPECT_LT(meanDifference(taken.image(chartSize), picture), 0.5);
     });
 }
