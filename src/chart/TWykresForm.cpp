@@ -40,7 +40,6 @@ QPushButton* pictureButton(QWidget* strip, const char* name, QRect geometry, con
     b->setIcon(icon);
     const int side = geometry.height() - 14;
     b->setIconSize(QSize(side, side));
-    b->setAutoDefault(false);
     return b;
 }
 
