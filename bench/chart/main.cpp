@@ -3,6 +3,8 @@
 // two series (same points, pens and markers) laid out and rendered once into
 // a QImage of the plot's size. Every figure is the median of several runs
 // after one to warm up.
+#include "BrowseController.h"
+#include "ChartData.h"
 #include "ChartPlot.h"
 #include "ChartScene.h"
 #include "Forms.h"
@@ -27,29 +29,66 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
 
 constexpr int kResults = 10'000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
+
+// A figure in milliseconds: wall-clock time and the CPU time of this thread.
+// The machine may be shared; the CPU time is what other programs do not
+// change.
+struct Figure {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+class Stopwatch {
+public:
+    Stopwatch() : cpu_(threadCpuMs()) { wall_.start(); }
+    Figure elapsed() const { return {wall_.nsecsElapsed() / 1e6, threadCpuMs() - cpu_}; }
+
+private:
+    QElapsedTimer wall_;
+    double cpu_;
+};
 
 double median(QList<double> v) {
     std::sort(v.begin(), v.end());
     return v.at(v.size() / 2);
 }
 
-// Milliseconds `work` takes, median of kRuns after a warm-up.
-double timed(const std::function<void()>& work) {
-    work();
-    QList<double> ms;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms << t.nsecsElapsed() / 1e6;
+Figure median(const QList<Figure>& figures) {
+    QList<double> wall, cpu;
+    for (const Figure& f : figures) {
+        wall << f.wall;
+        cpu << f.cpu;
     }
-    return median(ms);
+    return {median(wall), median(cpu)};
+}
+
+// What `work` takes, median of kRuns after a warm-up.
+Figure timed(const std::function<void()>& work) {
+    work();
+    QList<Figure> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        Stopwatch t;
+        work();
+        runs << t.elapsed();
+    }
+    return median(runs);
+}
+
+void print(const char* what, const Figure& f, const QString& note = QString()) {
+    std::printf("%-28s %8.1f ms wall %8.1f ms cpu  %s\n", what, f.wall, f.cpu, qPrintable(note));
 }
 
 // One line with kResults ticked results, one every 53 minutes from the start
@@ -107,7 +146,7 @@ void paintNow(TWykresForm& c) {
 }
 
 // The floor: a bare QChart with the same two series, rendered once.
-double floorFrame(const TWykresForm& c, const QSize& size) {
+Figure floorFrame(const TWykresForm& c, const QSize& size) {
     const QList<QPointF> h = c.SeriesH->points();
     const QList<QPointF> d = c.SeriesD->points();
     return timed([&] {
@@ -158,24 +197,27 @@ int main(int argc, char** argv) {
     TWykresForm& c = *WykresForm;
 
     // Opening: from the "Chart" action to the first frame painted.
-    QList<double> openings;
+    QList<Figure> openings;
     for (int i = 0; i <= kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
+        Stopwatch t;
         withChart(*w, c, [&] {
             paintNow(c);
             if (i > 0)
-                openings << t.nsecsElapsed() / 1e6;
+                openings << t.elapsed();
         });
     }
-    const double opening = median(openings);
-    std::printf("points plotted:            %lld per line\n", qlonglong(c.SeriesH->count()));
+    const Figure opening = median(openings);
     const QSize plotSize = c.Chart1->size();
-    const double floor = floorFrame(c, plotSize);
-    std::printf("opening the chart window:  %8.1f ms (action to first frame, %dx%d)\n", opening,
+    const Figure floor = floorFrame(c, plotSize);
+    const int idob = w->browse->FDQObiekty()->fieldInt(0, "IDOB");
+    std::printf("points plotted: %lld per line, chart %dx%d\n", qlonglong(c.SeriesH->count()),
                 plotSize.width(), plotSize.height());
-    std::printf("floor (bare QChart frame): %8.1f ms\n", floor);
-    std::printf("opening / floor:           %8.2f (target <= 1.5)\n", opening / floor);
+    print("opening the chart window:", opening, QStringLiteral("action to first frame"));
+    print("  of which reading results:",
+          timed([&] { loadTickedResults(w->database.database(), idob); }));
+    print("floor (bare QChart frame):", floor);
+    std::printf("opening / floor:             %8.2f wall    %8.2f cpu      (target <= 1.5)\n",
+                opening.wall / floor.wall, opening.cpu / floor.cpu);
 
     // Zooming and panning, each with its repaint.
     withChart(*w, c, [&] {
@@ -187,10 +229,10 @@ int main(int argc, char** argv) {
         for (const Step& s :
              {Step{"zoom in", c.BitBtn2}, Step{"zoom out", c.BitBtn3},
               Step{"left arrow", c.BitBtn5}, Step{"up arrow", c.BitBtn6}, Step{"reset", c.BitBtn4}})
-            std::printf("%-26s %8.1f ms\n", (QByteArray(s.what) + ":").constData(), timed([&] {
-                            s.button->click();
-                            paintNow(c);
-                        }));
+            print((QByteArray(s.what) + ":").constData(), timed([&] {
+                      s.button->click();
+                      paintNow(c);
+                  }));
         if (!shot.isEmpty())
             c.grab().save(shot);
     });

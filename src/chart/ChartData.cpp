@@ -126,11 +126,12 @@ ChartData loadTickedResults(const QSqlDatabase& database, int idob) {
         throw fail();
     ChartData data;
     while (query.next()) {
+        // The database works out the time value: turning 10,000 timestamps
+        // into QDateTime values first costs more than the rest of the read.
         const QVariant when = query.value(0);
         if (when.isNull())
             continue; // a result without a time has no place on a time axis
-        data.add(chartTime(when.toDateTime()), query.value(1).toDouble(),
-                 query.value(2).toDouble());
+        data.add(when.toDouble(), query.value(1).toDouble(), query.value(2).toDouble());
     }
     data.putInTimeOrder();
     return data;
