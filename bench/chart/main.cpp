@@ -1,8 +1,7 @@
 // Opening the chart window on one object line of 10,000 ticked results, then
-// zooming and panning it, against the floor: a bare QChart holding the same
-// two series (same points, pens and markers) laid out and rendered once into
-// a QImage of the plot's size. Every figure is the median of several runs
-// after one to warm up.
+// zooming and panning it and exporting it as a JPEG picture, against the floor: a bare QChart
+// holding the same two series (same points, pens and markers) laid out and rendered once into a
+// QImage of the plot's size. Every figure is the median of several runs after one to warm up.
 #include "BrowseController.h"
 #include "ChartData.h"
 #include "ChartPlot.h"
@@ -17,6 +16,7 @@
 #include <QChart>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineSeries>
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     const QString shot = shotArg > 0 ? args.value(shotArg + 1) : QString();
 
     QTemporaryDir dir;
-    for (const char* name : {"ZQMBASE.fb", "GatunkiZQM.txt"})
+    for (const char* name : {"ZQMBASE.fb", "GatunkiZQM.txt", "VorzZQMchart.fr3", "VorzZQMlogo.png"})
         QFile::copy(QStringLiteral(ZQM_BIN_DIR "/") + QLatin1String(name),
                     dir.filePath(QLatin1String(name)));
     auto* w = new TMainUniZQMForm(dir.filePath(QStringLiteral("VorzZQM.cfp")));
@@ -235,6 +235,15 @@ int main(int argc, char** argv) {
                   }));
         if (!shot.isEmpty())
             c.grab().save(shot);
+
+        // "Export to picture" without its file dialog: the chart template
+        // loaded, laid out with the chart's picture, and the page written
+        // as a JPEG.
+        const QString jpeg = dir.filePath(QStringLiteral("chart.jpg"));
+        w->frxJPEGExport1FileName = jpeg;
+        const Figure exporting = timed([&] { w->PrintChart(true); });
+        print("JPEG export:", exporting,
+              QStringLiteral("1754x1240, %1 KiB").arg(QFileInfo(jpeg).size() / 1024));
     });
 
     destroyForms();

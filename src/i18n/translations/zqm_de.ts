@@ -455,6 +455,11 @@ Der Name wurde nicht geändert.</translation>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Die Messdatenbank ist nicht geöffnet, daher kann nichts vom Messgerät geladen werden. Beheben Sie das beim Start gemeldete Problem und starten Sie das Programm neu.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -858,6 +863,16 @@ Sind Sie sicher?</translation>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>Die Berichtsvorlage %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>der Bericht hat keine Seite</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,11 @@ El nombre no se ha cambiado.</translation>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base de datos de mediciones no está abierta, por lo que no se puede descargar nada del medidor. Corrija el problema indicado al iniciar y vuelva a abrir el programa.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresora.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -858,6 +863,16 @@ Are you sure?</source>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>No se puede abrir la plantilla de informe %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>Imagen JPEG</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>el informe no tiene ninguna página</translation>
     </message>
 </context>
 <context>

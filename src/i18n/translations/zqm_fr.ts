@@ -455,6 +455,11 @@ Le nom n&apos;a pas été modifié.</translation>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base des mesures n&apos;est pas ouverte : rien ne peut être téléchargé depuis l&apos;appareil. Corrigez le problème signalé au démarrage, puis relancez le programme.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>Impossible de démarrer l’imprimante.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -858,6 +863,16 @@ Are you sure?</source>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>Impossible d’ouvrir le modèle de rapport %1 : %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>Image JPEG</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>le rapport n’a aucune page</translation>
     </message>
 </context>
 <context>

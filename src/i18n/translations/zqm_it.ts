@@ -455,6 +455,11 @@ Il nome non è stato modificato.</translation>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Il database delle misure non è aperto, quindi non si può scaricare nulla dallo strumento. Risolvere il problema segnalato all&apos;avvio e riavviare il programma.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>Impossibile avviare la stampante.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -858,6 +863,16 @@ Sei sicuro?</translation>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>Impossibile aprire il modello di report %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>Immagine JPEG</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>il rapporto non ha alcuna pagina</translation>
     </message>
 </context>
 <context>
