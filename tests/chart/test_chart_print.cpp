@@ -5,6 +5,7 @@
 #include "ChartPicture.h"
 #include "ChartPlot.h"
 #include "JpegOutput.h"
+#include "ReportError.h"
 #include "ReportPreview.h"
 #include "ReportRunner.h"
 
@@ -228,4 +229,41 @@ TEST_F(ChartPrint, PreviewOffersTheJpegOutput) {
     ASSERT_FALSE(picture.isNull());
     // The landscape A4 page at 150 dots per inch.
     EXPECT_EQ(picture.size(), QSize(1754, 1240));
+}
+
+TEST(JpegOutput, PagesOneBelowTheOtherWithinTheFormatsLimits) {
+    auto pageOf = [](QSizeF sizeMm) {
+        report::PreparedPage page;
+        page.sizeMm = sizeMm;
+        report::PreparedBand band;
+        report::PreparedItem box;
+        box.kind = report::PreparedItem::Kind::Frame;
+        box.rectMm = QRectF(QPointF(10, 10), sizeMm - QSizeF(20, 20));
+        box.frame = {true, true, true, true, 1.0, Qt::black};
+        band.items.push_back(box);
+        page.bands.push_back(band);
+        return page;
+    };
+    report::PreparedReport two;
+    two.pages = {pageOf({210, 297}), pageOf({297, 210})};
+    const QImage picture = report::reportPicture(two);
+    EXPECT_EQ(picture.size(), QSize(1754, 1754 + 1240));
+    // The second page begins where the first ends: its frame's top-left
+    // corner is drawn 10 mm into it.
+    const int frameCorner = qRound(10 / 25.4 * 150);
+    EXPECT_EQ(qGray(picture.pixel(frameCorner + 1, 1754 + frameCorner)), 0);
+    EXPECT_EQ(qGray(picture.pixel(frameCorner + 1, 1754 + frameCorner - 4)), 255);
+
+    report::PreparedReport many;
+    for (int i = 0; i < 40; ++i)
+        many.pages.push_back(pageOf({210, 297}));
+    const QImage tall = report::reportPicture(many);
+    EXPECT_LE(tall.height(), report::JpegOutput::MaxHeight);
+    EXPECT_GT(tall.height(), report::JpegOutput::MaxHeight - 40);
+
+    // No page: an error, and no file.
+    QTemporaryDir out;
+    const QString path = out.filePath("empty.jpg");
+    EXPECT_THROW(report::JpegOutput().write(report::PreparedReport(), path), report::ReportError);
+    EXPECT_FALSE(QFile::exists(path));
 }
