@@ -13,6 +13,7 @@
 
 void TMainUniZQMForm::createReport() {
     reports = std::make_unique<report::ReportRunner>(database);
+    addChartToReport(); // the JPEG output and the chart's picture
 }
 
 QFileDialog* TMainUniZQMForm::savePdfDialog() {

@@ -108,7 +108,6 @@ void TMainUniZQMForm::disablePendingOperations() {
     // but disabled, so nothing pretends to work.
     for (QWidget* w : {static_cast<QWidget*>(btnExportXLS)})
         w->setEnabled(false);
-    actChart->setEnabled(false);
 }
 
 void TMainUniZQMForm::connectOperations() {
@@ -138,6 +137,8 @@ void TMainUniZQMForm::connectOperations() {
     connect(btnSelectDate, &QPushButton::clicked, this, onBrowse([this](BrowseController& b) {
                 b.btnSelectDateClick(dtpDataOd->date(), dtpDataDo->date());
             }));
+    connect(actChart, &QAction::triggered, this,
+            [this] { ErrorHandler::guarded([this] { actChartExecute(); }); });
     connect(actDelRekord, &QAction::triggered, this,
             onBrowse([](BrowseController& b) { b.actDelRekordExecute(); }));
     connect(actDelObject, &QAction::triggered, this,

@@ -36,7 +36,9 @@ class SpreadsheetProbe;
 class QFileDialog;
 namespace report {
 class ReportRunner;
-}
+struct PreparedItem;
+} // namespace report
+class QPrinter;
 
 class TMainUniZQMForm : public QMainWindow {
     Q_OBJECT
@@ -82,6 +84,22 @@ public:
     std::unique_ptr<report::ReportRunner> reports;
     // Opens the report data and loads the language's template.
     void PrepareRaport();
+
+    // The chart's printout: loads the chart template into frxReport1 and
+    // prepares it; then exports it as JPEG into frxJPEGExport1FileName
+    // (ToJPG) or prints it on the printer the user picks. Errors (a missing
+    // or broken template, a file that cannot be written) are thrown as
+    // report::ReportError, with nothing written.
+    void PrintChart(bool ToJPG);
+    static const QString ChartTemplateName; // "VorzZQMchart.fr3", in ProgramPath
+    QString frxJPEGExport1FileName;
+    // Sets up the printer for the chart's printout; false cancels. Unset:
+    // the print dialog asks the user.
+    std::function<bool(QPrinter& printer)> choosePrinter;
+    // The report's before-print event: the object "PictureChart" receives
+    // the chart as the chart window shows it; every other object is left
+    // alone.
+    void frxReport1BeforePrint(report::PreparedItem& item);
 
     // The meter: the link object FtdiRS, FlagaJest, USBPortSerial, ListaPPDev,
     // DevFirmWare and the exchange every window uses.
@@ -179,6 +197,9 @@ public slots:
     void btnRaportClick();
     // "Export to PDF".
     void btnExportPDFClick();
+    // "Chart": fills the chart window with the ticked results of the current
+    // object line and shows it modally.
+    void actChartExecute();
 
 protected:
     void setVisible(bool visible) override;
@@ -204,6 +225,8 @@ private:
     void openViews();
     void connectOperations();
     void createReport();
+    void addChartToReport();
+    bool showPrintDialog(QPrinter& printer);
 
     QString settingsPath_;
     const SpreadsheetProbe* probe_;

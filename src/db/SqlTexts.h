@@ -33,6 +33,12 @@ inline constexpr char ReportResults[] = "select * from WYNIKI \n"
                                         "where IDOB = :IDobj and REZI1 = 1\n"
                                         "order by DATACZAS";
 
+// ---- The chart: time, moisture and density of the ticked results of one species row ----
+// The time comes as milliseconds since 1970-01-01 00:00 of the meter's clock.
+inline constexpr char ChartResults[] =
+    "select datediff(millisecond from timestamp '1970-01-01 00:00' to DATACZAS), DANE1, DANE5 "
+    "from WYNIKI where IDOB = :IDobj and REZI1 = 1 order by DATACZAS";
+
 // ---- "Delete marked records": the keys of the ticked results of one species row ----
 inline constexpr char TickedResultKeys[] =
     "select IDWYN from WYNIKI where IDOB = :IDobj and REZI1 >= 1";

@@ -32,6 +32,14 @@ Der Name wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
+    <name>ChartData</name>
+    <message>
+        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <source>The results for the chart could not be read: %1</source>
+        <translation>Die Ergebnisse für das Diagramm konnten nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>DesignedLexicon</name>
     <message>
         <location filename="../DesignedLexicon.cpp" line="+14"/>
@@ -447,6 +455,11 @@ Der Name wurde nicht geändert.</translation>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Die Messdatenbank ist nicht geöffnet, daher kann nichts vom Messgerät geladen werden. Beheben Sie das beim Start gemeldete Problem und starten Sie das Programm neu.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -506,6 +519,19 @@ Sind Sie sicher?</translation>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TWykresForm</name>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Print chart</source>
+        <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Export to picture</source>
+        <translation>Als Bild exportieren</translation>
     </message>
 </context>
 <context>
@@ -837,6 +863,16 @@ Sind Sie sicher?</translation>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>Die Berichtsvorlage %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>der Bericht hat keine Seite</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,14 @@ El nombre no se ha cambiado.</translation>
     </message>
 </context>
 <context>
+    <name>ChartData</name>
+    <message>
+        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <source>The results for the chart could not be read: %1</source>
+        <translation>No se pudieron leer los resultados para el gráfico: %1</translation>
+    </message>
+</context>
+<context>
     <name>DesignedLexicon</name>
     <message>
         <location filename="../DesignedLexicon.cpp" line="+14"/>
@@ -447,6 +455,11 @@ El nombre no se ha cambiado.</translation>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base de datos de mediciones no está abierta, por lo que no se puede descargar nada del medidor. Corrija el problema indicado al iniciar y vuelva a abrir el programa.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresora.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -506,6 +519,19 @@ Are you sure?</source>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TWykresForm</name>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Print chart</source>
+        <translation>Imprimir gráfico</translation>
+    </message>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Export to picture</source>
+        <translation>Exportar a imagen</translation>
     </message>
 </context>
 <context>
@@ -837,6 +863,16 @@ Are you sure?</source>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>No se puede abrir la plantilla de informe %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>Imagen JPEG</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>el informe no tiene ninguna página</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,14 @@ Le nom n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>
+    <name>ChartData</name>
+    <message>
+        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <source>The results for the chart could not be read: %1</source>
+        <translation>Impossible de lire les résultats du graphique : %1</translation>
+    </message>
+</context>
+<context>
     <name>DesignedLexicon</name>
     <message>
         <location filename="../DesignedLexicon.cpp" line="+14"/>
@@ -447,6 +455,11 @@ Le nom n&apos;a pas été modifié.</translation>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base des mesures n&apos;est pas ouverte : rien ne peut être téléchargé depuis l&apos;appareil. Corrigez le problème signalé au démarrage, puis relancez le programme.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>Impossible de démarrer l’imprimante.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -506,6 +519,19 @@ Are you sure?</source>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TWykresForm</name>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Print chart</source>
+        <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Export to picture</source>
+        <translation>Exporter en image</translation>
     </message>
 </context>
 <context>
@@ -837,6 +863,16 @@ Are you sure?</source>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>Impossible d’ouvrir le modèle de rapport %1 : %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>Image JPEG</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>le rapport n’a aucune page</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,14 @@ Il nome non è stato modificato.</translation>
     </message>
 </context>
 <context>
+    <name>ChartData</name>
+    <message>
+        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <source>The results for the chart could not be read: %1</source>
+        <translation>Impossibile leggere i risultati per il grafico: %1</translation>
+    </message>
+</context>
+<context>
     <name>DesignedLexicon</name>
     <message>
         <location filename="../DesignedLexicon.cpp" line="+14"/>
@@ -447,6 +455,11 @@ Il nome non è stato modificato.</translation>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Il database delle misure non è aperto, quindi non si può scaricare nulla dallo strumento. Risolvere il problema segnalato all&apos;avvio e riavviare il programma.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>Impossibile avviare la stampante.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -506,6 +519,19 @@ Sei sicuro?</translation>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TWykresForm</name>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Print chart</source>
+        <translation>Stampa grafico</translation>
+    </message>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Export to picture</source>
+        <translation>Esporta come immagine</translation>
     </message>
 </context>
 <context>
@@ -837,6 +863,16 @@ Sei sicuro?</translation>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>Impossibile aprire il modello di report %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>Immagine JPEG</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>il rapporto non ha alcuna pagina</translation>
     </message>
 </context>
 <context>

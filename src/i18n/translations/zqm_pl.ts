@@ -32,6 +32,14 @@ Nazwa nie została zmieniona.</translation>
     </message>
 </context>
 <context>
+    <name>ChartData</name>
+    <message>
+        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <source>The results for the chart could not be read: %1</source>
+        <translation>Nie można odczytać wyników do wykresu: %1</translation>
+    </message>
+</context>
+<context>
     <name>DesignedLexicon</name>
     <message>
         <location filename="../DesignedLexicon.cpp" line="+14"/>
@@ -449,6 +457,11 @@ Nazwa nie została zmieniona.</translation>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Baza pomiarów nie jest otwarta, więc z miernika nie można niczego pobrać. Usuń problem zgłoszony przy uruchomieniu i uruchom program ponownie.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>Nie można uruchomić drukarki.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -508,6 +521,19 @@ Czy na pewno?</translation>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TWykresForm</name>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Print chart</source>
+        <translation>Drukuj wykres</translation>
+    </message>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Export to picture</source>
+        <translation>Eksport do obrazu</translation>
     </message>
 </context>
 <context>
@@ -839,6 +865,16 @@ Czy na pewno?</translation>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>Nie można otworzyć szablonu raportu %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>Obraz JPEG</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>raport nie ma żadnej strony</translation>
     </message>
 </context>
 <context>

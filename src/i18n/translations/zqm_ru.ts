@@ -32,6 +32,14 @@ The name was not changed.</source>
     </message>
 </context>
 <context>
+    <name>ChartData</name>
+    <message>
+        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <source>The results for the chart could not be read: %1</source>
+        <translation>Не удалось прочитать результаты для графика: %1</translation>
+    </message>
+</context>
+<context>
     <name>DesignedLexicon</name>
     <message>
         <location filename="../DesignedLexicon.cpp" line="+14"/>
@@ -449,6 +457,11 @@ The name was not changed.</source>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>База измерений не открыта, поэтому загрузить данные с прибора нельзя. Устраните проблему, о которой сообщалось при запуске, и перезапустите программу.</translation>
     </message>
+    <message>
+        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <source>The printer could not be started.</source>
+        <translation>Не удалось запустить принтер.</translation>
+    </message>
 </context>
 <context>
     <name>TProgresForm</name>
@@ -508,6 +521,19 @@ Are you sure?</source>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TWykresForm</name>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Print chart</source>
+        <translation>Печать графика</translation>
+    </message>
+    <message>
+        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <source>Export to picture</source>
+        <translation>Экспорт в изображение</translation>
     </message>
 </context>
 <context>
@@ -839,6 +865,16 @@ Are you sure?</source>
         <location line="+5"/>
         <source>The report template %1 cannot be opened: %2.</source>
         <translation>Не удаётся открыть шаблон отчёта %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>JPEG picture</source>
+        <translation>Изображение JPEG</translation>
+    </message>
+    <message>
+        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <source>the report has no page</source>
+        <translation>в отчёте нет ни одной страницы</translation>
     </message>
 </context>
 <context>
