@@ -1,0 +1,36 @@
+#include "DataExport.h"
+
+#include "AtomicFile.h"
+#include "DataSheet.h"
+#include "OdsDocument.h"
+#include "TextExport.h"
+#include "XlsWorkbook.h"
+
+namespace report {
+
+QByteArray dataExportBytes(const PreparedReport& report, DataExportKind kind,
+                           const DataExportOptions& options, QString* error) {
+    switch (kind) {
+    case DataExportKind::Xls:
+        return xlsFile(xlsSheets(options.xlsSheetName, dataRows(report)));
+    case DataExportKind::Ods:
+        return odsFile(dataSheetsPerPage(report, options.odsSheetName), error);
+    case DataExportKind::Text:
+        return textFile(dataRows(report), options.textCodePage).bytes;
+    }
+    return {};
+}
+
+bool exportData(const PreparedReport& report, DataExportKind kind, const QString& fileName,
+                const DataExportOptions& options, QString* error) {
+    QString buildError;
+    const QByteArray bytes = dataExportBytes(report, kind, options, &buildError);
+    if (!buildError.isEmpty()) {
+        if (error)
+            *error = buildError;
+        return false;
+    }
+    return writeFileWhole(fileName, bytes, error);
+}
+
+} // namespace report
