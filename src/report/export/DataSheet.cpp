@@ -7,16 +7,19 @@
 namespace report {
 
 DataRow dataRow(const PreparedBand& band) {
-    std::vector<const PreparedItem*> texts;
-    for (const PreparedItem& item : band.items) {
-        if (item.kind == PreparedItem::Kind::Text)
-            texts.push_back(&item);
-    }
-    std::stable_sort(texts.begin(), texts.end(), [](const PreparedItem* a, const PreparedItem* b) {
+    auto before = [](const PreparedItem* a, const PreparedItem* b) {
         if (a->rectMm.left() != b->rectMm.left())
             return a->rectMm.left() < b->rectMm.left();
         return a->rectMm.top() < b->rectMm.top();
-    });
+    };
+    // Sorted as they come, each after any equal one (a band holds a few
+    // items; a library sort would allocate a buffer per band).
+    std::vector<const PreparedItem*> texts;
+    texts.reserve(band.items.size());
+    for (const PreparedItem& item : band.items) {
+        if (item.kind == PreparedItem::Kind::Text)
+            texts.insert(std::upper_bound(texts.begin(), texts.end(), &item, before), &item);
+    }
     DataRow row;
     row.reserve(texts.size());
     for (const PreparedItem* item : texts)
@@ -90,6 +93,20 @@ std::vector<QString> uniqueSheetNames(const std::vector<DataSheet>& sheets) {
         names.push_back(name);
     }
     return names;
+}
+
+int longestLine(const QString& text) {
+    int longest = 0;
+    int current = 0;
+    for (QChar c : text) {
+        if (c == u'\n') {
+            longest = std::max(longest, current);
+            current = 0;
+        } else {
+            ++current;
+        }
+    }
+    return std::max(longest, current);
 }
 
 } // namespace report

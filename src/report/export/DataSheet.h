@@ -41,4 +41,7 @@ std::vector<DataSheet> dataSheetsPerPage(const PreparedReport& report,
 // alike (letter case ignored); a clash gets " (2)", " (3)", ... appended.
 std::vector<QString> uniqueSheetNames(const std::vector<DataSheet>& sheets);
 
+// The longest line of a cell's text, in characters (for column widths).
+int longestLine(const QString& text);
+
 } // namespace report

@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <string>
 
 namespace report {
 
@@ -12,82 +13,106 @@ namespace {
 
 const char kMimeType[] = "application/vnd.oasis.opendocument.spreadsheet";
 
-// Appends `s` as XML character data. Characters XML 1.0 cannot carry (the
-// control characters other than tab, line feed and carriage return, lone
-// surrogates) are left out.
-void appendEscaped(QByteArray& out, QStringView s) {
-    QString clean;
-    clean.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-            clean.append(c);
-            clean.append(s[++i]);
-            continue;
-        }
-        if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
-            continue;
-        if (c.unicode() < 32 && c != u'\t' && c != u'\n' && c != u'\r')
-            continue;
-        clean.append(c);
-    }
-    const QByteArray utf8 = clean.toUtf8();
-    for (char ch : utf8) {
-        switch (ch) {
-        case '&':
-            out.append("&amp;");
-            break;
-        case '<':
-            out.append("&lt;");
-            break;
-        case '>':
-            out.append("&gt;");
-            break;
-        case '"':
-            out.append("&quot;");
-            break;
-        case '\r':
-            out.append("&#13;");
-            break;
-        default:
-            out.append(ch);
-        }
-    }
+bool isXmlBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-// One paragraph of a cell. Runs of blanks, and blanks at either end, would
-// collapse into one or vanish in XML, so they are written as <text:s/>;
-// tabs as <text:tab/>.
-void appendParagraph(QByteArray& out, QStringView line) {
+// Appends one character as UTF-8, escaped for XML text and attribute values.
+// Characters XML 1.0 cannot carry (control characters, lone surrogates,
+// U+FFFE and U+FFFF) are left out. Returns how many code units it consumed.
+qsizetype appendXmlChar(std::string& out, QStringView s, qsizetype i) {
+    const char16_t c = s[i].unicode();
+    if (c < 0x80) {
+        switch (c) {
+        case u'&':
+            out.append("&amp;", 5);
+            break;
+        case u'<':
+            out.append("&lt;", 4);
+            break;
+        case u'>':
+            out.append("&gt;", 4);
+            break;
+        case u'"':
+            out.append("&quot;", 6);
+            break;
+        default:
+            if (c >= 32 || c == u'\t' || c == u'\n')
+                out.push_back(char(c));
+        }
+        return 1;
+    }
+    char32_t cp = c;
+    qsizetype used = 1;
+    if (QChar::isHighSurrogate(c)) {
+        if (i + 1 >= s.size() || !QChar::isLowSurrogate(s[i + 1].unicode()))
+            return 1;
+        cp = QChar::surrogateToUcs4(c, s[i + 1].unicode());
+        used = 2;
+    } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+        return 1;
+    }
+    char b[4];
+    int n;
+    if (cp < 0x800) {
+        b[0] = char(0xC0 | (cp >> 6));
+        b[1] = char(0x80 | (cp & 0x3F));
+        n = 2;
+    } else if (cp < 0x10000) {
+        b[0] = char(0xE0 | (cp >> 12));
+        b[1] = char(0x80 | ((cp >> 6) & 0x3F));
+        b[2] = char(0x80 | (cp & 0x3F));
+        n = 3;
+    } else {
+        b[0] = char(0xF0 | (cp >> 18));
+        b[1] = char(0x80 | ((cp >> 12) & 0x3F));
+        b[2] = char(0x80 | ((cp >> 6) & 0x3F));
+        b[3] = char(0x80 | (cp & 0x3F));
+        n = 4;
+    }
+    out.append(b, n);
+    return used;
+}
+
+void appendEscaped(std::string& out, QStringView s) {
+    for (qsizetype i = 0; i < s.size();)
+        i += appendXmlChar(out, s, i);
+}
+
+// A cell's text as paragraphs, one per line. Runs of blanks, and blanks at
+// either end of a line, would collapse into one or vanish in XML, so they
+// are written as <text:s/>; tabs as <text:tab/>; carriage returns are
+// dropped.
+void appendCellText(std::string& out, QStringView s) {
     out.append("<text:p>");
     qsizetype i = 0;
-    while (i < line.size()) {
-        if (line[i] == u'\t') {
+    while (i < s.size()) {
+        const char16_t c = s[i].unicode();
+        if (c == u'\n') {
+            out.append("</text:p><text:p>");
+            ++i;
+        } else if (c == u'\t') {
             out.append("<text:tab/>");
             ++i;
-            continue;
-        }
-        if (line[i] == u' ') {
+        } else if (c == u' ') {
             qsizetype n = 1;
-            while (i + n < line.size() && line[i + n] == u' ')
+            while (i + n < s.size() && s[i + n] == u' ')
                 ++n;
             // A single blank between two other characters stays as it is.
-            const bool inner = n == 1 && i > 0 && i + 1 < line.size();
-            if (inner) {
-                out.append(' ');
+            if (n == 1 && i > 0 && !isXmlBlank(s[i - 1].unicode()) && i + 1 < s.size() &&
+                !isXmlBlank(s[i + 1].unicode())) {
+                out.push_back(' ');
             } else {
                 out.append("<text:s text:c=\"");
-                out.append(QByteArray::number(n));
+                out.append(std::to_string(n));
                 out.append("\"/>");
             }
             i += n;
-            continue;
+        } else if (c == u'\r') {
+            ++i;
+        } else {
+            i += appendXmlChar(out, s, i);
         }
-        qsizetype j = i;
-        while (j < line.size() && line[j] != u' ' && line[j] != u'\t')
-            ++j;
-        appendEscaped(out, line.mid(i, j - i));
-        i = j;
     }
     out.append("</text:p>");
 }
@@ -104,8 +129,7 @@ std::vector<int> columnChars(const DataSheet& sheet) {
     std::vector<int> widths(std::size_t(columnCount(sheet)), 0);
     for (const DataRow& row : sheet.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
-            for (const QStringView line : QStringView(row[c]).split(u'\n'))
-                widths[c] = std::max(widths[c], int(line.size()));
+            widths[c] = std::max(widths[c], longestLine(row[c]));
         }
     }
     return widths;
@@ -171,8 +195,8 @@ QByteArray odsContentXml(const std::vector<DataSheet>& sheetsIn) {
         for (const DataRow& row : sheet.rows)
             cells += row.size();
     }
-    QByteArray out;
-    out.reserve(qsizetype(2048 + cells * 96));
+    std::string out; // grown as a std::string: see LittleEndian.h
+    out.reserve(2048 + cells * 96);
     out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<office:document-content "
                "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
@@ -189,11 +213,11 @@ QByteArray odsContentXml(const std::vector<DataSheet>& sheetsIn) {
         widths.push_back(columnChars(sheets[s]));
         for (std::size_t c = 0; c < widths.back().size(); ++c) {
             const int chars = std::clamp(widths.back()[c] + 2, 8, 80);
-            out.append("<style:style style:name=\"s" + QByteArray::number(qulonglong(s)) + "c" +
-                       QByteArray::number(qulonglong(c)) +
+            out.append("<style:style style:name=\"s" + std::to_string(s) + "c" + std::to_string(c) +
                        "\" style:family=\"table-column\"><style:table-column-properties "
                        "style:column-width=\"" +
-                       QByteArray::number(chars * 0.2, 'f', 2) + "cm\"/></style:style>");
+                       QByteArray::number(chars * 0.2, 'f', 2).toStdString() +
+                       "cm\"/></style:style>");
         }
     }
     out.append("</office:automatic-styles><office:body><office:spreadsheet>");
@@ -203,9 +227,8 @@ QByteArray odsContentXml(const std::vector<DataSheet>& sheetsIn) {
         appendEscaped(out, names[s]);
         out.append("\">");
         for (std::size_t c = 0; c < widths[s].size(); ++c)
-            out.append("<table:table-column table:style-name=\"s" +
-                       QByteArray::number(qulonglong(s)) + "c" + QByteArray::number(qulonglong(c)) +
-                       "\"/>");
+            out.append("<table:table-column table:style-name=\"s" + std::to_string(s) + "c" +
+                       std::to_string(c) + "\"/>");
         if (widths[s].empty())
             out.append("<table:table-column/>");
         if (sheets[s].rows.empty())
@@ -220,8 +243,7 @@ QByteArray odsContentXml(const std::vector<DataSheet>& sheetsIn) {
                     continue;
                 }
                 out.append("<table:table-cell office:value-type=\"string\">");
-                for (const QStringView line : QStringView(cell).split(u'\n'))
-                    appendParagraph(out, line);
+                appendCellText(out, cell);
                 out.append("</table:table-cell>");
             }
             out.append("</table:table-row>");
@@ -229,7 +251,7 @@ QByteArray odsContentXml(const std::vector<DataSheet>& sheetsIn) {
         out.append("</table:table>");
     }
     out.append("</office:spreadsheet></office:body></office:document-content>\n");
-    return out;
+    return QByteArray::fromStdString(out);
 }
 
 QByteArray odsFile(const std::vector<DataSheet>& sheets, QString* error) {

@@ -1,8 +1,15 @@
 #include "TextExport.h"
 
+#include <algorithm>
+
 namespace report {
 
 QString textCell(const QString& cell) {
+    const bool plain = std::none_of(cell.begin(), cell.end(), [](QChar c) {
+        return c.unicode() < 32 || c == u';' || c == u'"';
+    });
+    if (plain)
+        return cell;
     QString clean;
     clean.reserve(cell.size());
     for (QChar c : cell) {

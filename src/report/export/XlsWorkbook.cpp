@@ -215,15 +215,10 @@ void putSharedStrings(BiffWriter& w, const SharedStrings& sst) {
                 room = (kMaxRecordData - 1) / charSize;
             }
             const qsizetype n = std::min(room, left);
-            if (wide) {
-                for (qsizetype k = 0; k < n; ++k)
-                    w.out.u16(chars[k]);
-            } else {
-                QByteArray latin(n, Qt::Uninitialized);
-                for (qsizetype k = 0; k < n; ++k)
-                    latin[k] = char(chars[k]);
-                w.out.bytes(latin.constData(), n);
-            }
+            if (wide)
+                w.out.utf16(chars, n);
+            else
+                w.out.latin1(chars, n);
             chars += n;
             left -= n;
         }
@@ -264,10 +259,8 @@ SheetCells collectCells(const DataSheet& sheet, SharedStrings& sst) {
                 c.columns = col + 1;
                 c.widthChars.resize(std::size_t(c.columns), 0);
             }
-            int longestLine = 0;
-            for (const QStringView line : QStringView(text).split(u'\n'))
-                longestLine = std::max(longestLine, int(line.size()));
-            c.widthChars[std::size_t(col)] = std::max(c.widthChars[std::size_t(col)], longestLine);
+            c.widthChars[std::size_t(col)] =
+                std::max(c.widthChars[std::size_t(col)], longestLine(text));
         }
     }
     return c;
@@ -330,12 +323,21 @@ void putWorksheet(BiffWriter& w, const SheetCells& c, bool first) {
         }
         for (int r = blockStart; r < blockEnd; ++r) {
             for (const auto& [col, isst] : c.cells[std::size_t(r)]) {
-                w.begin(rtLabelSst);
-                w.out.u16(std::uint16_t(r));
-                w.out.u16(col);
-                w.out.u16(kCellXf);
-                w.out.u32(isst);
-                w.end();
+                const char record[14] = {char(rtLabelSst & 0xFF),
+                                         char(rtLabelSst >> 8),
+                                         10,
+                                         0,
+                                         char(r & 0xFF),
+                                         char(r >> 8),
+                                         char(col & 0xFF),
+                                         char(col >> 8),
+                                         char(kCellXf),
+                                         0,
+                                         char(isst & 0xFF),
+                                         char((isst >> 8) & 0xFF),
+                                         char((isst >> 16) & 0xFF),
+                                         char(isst >> 24)};
+                w.out.bytes(record, sizeof record);
             }
         }
     }
