@@ -1,6 +1,7 @@
 #include "ExportTimes.h"
 
 #include "DataExport.h"
+#include "DataOutputs.h"
 #include "DataSheet.h"
 
 #include <QDir>
@@ -61,7 +62,27 @@ void writeXlsx(const std::vector<std::vector<std::string>>& rows, const QString&
         std::fprintf(stderr, "libxlsxwriter failed to write %s\n", qPrintable(path));
 }
 
+void writeXlsxSynced(const std::vector<std::vector<std::string>>& rows, const QString& path) {
+    writeXlsx(rows, path);
+    QFile f(path);
+    if (f.open(QIODevice::ReadWrite))
+        ::fsync(f.handle());
+}
+
 } // namespace
+
+double libxlsxwriterBestMs(const report::PreparedReport& report, const QString& path, int repeats) {
+    const auto utf8 = utf8Rows(report);
+    double best = -1;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer t;
+        t.start();
+        writeXlsxSynced(utf8, path);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
 
 void printExportTimes(const report::PreparedReport& report, const QString& folder, int repeats) {
     std::size_t cells = 0;
@@ -74,13 +95,18 @@ void printExportTimes(const report::PreparedReport& report, const QString& folde
     std::printf("  (reading the data rows: %.1f ms)\n",
                 medianMs(repeats, [&] { (void)report::dataRows(report); }));
     const QDir dir(folder);
-    report::DataExportOptions options;
+    report::OutputRegistry outputs;
+    report::addDataOutputs(outputs);
+    const report::DataExportOptions options;
     auto ours = [&](report::DataExportKind kind, const QString& name) {
         const QString path = dir.filePath(name);
+        const report::ReportOutput* output = outputs.find(QFileInfo(name).suffix());
         const double ms = medianMs(repeats, [&] {
-            QString error;
-            if (!report::exportData(report, kind, path, options, &error))
-                std::fprintf(stderr, "%s\n", qPrintable(error));
+            try {
+                output->write(report, path);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+            }
         });
         const double buildMs =
             medianMs(repeats, [&] { (void)report::dataExportBytes(report, kind, options); });
@@ -97,12 +123,7 @@ void printExportTimes(const report::PreparedReport& report, const QString& folde
     // Our files reach the disk before they replace the old file (the
     // temporary file is synced, then renamed); libxlsxwriter stops at
     // closing the file. The same sync after it makes the two alike.
-    const double xlsxSynced = medianMs(repeats, [&] {
-        writeXlsx(utf8, xlsxPath);
-        QFile f(xlsxPath);
-        if (f.open(QIODevice::ReadWrite))
-            ::fsync(f.handle());
-    });
+    const double xlsxSynced = medianMs(repeats, [&] { writeXlsxSynced(utf8, xlsxPath); });
     const qint64 xlsxSize = QFileInfo(xlsxPath).size();
 
     std::printf("  %-34s %9.1f ms %10lld bytes\n", "libxlsxwriter XLSX, closed", xlsx,

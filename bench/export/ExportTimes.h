@@ -12,4 +12,9 @@ namespace bench {
 // time of each, and the ratio of our ODS and XLS to libxlsxwriter's time.
 void printExportTimes(const report::PreparedReport& report, const QString& folder, int repeats);
 
+// The shortest time of `repeats` runs of libxlsxwriter writing the data
+// cells of `report` to the XLSX file `path`, the file then synced to disk
+// as our outputs do before renaming theirs.
+double libxlsxwriterBestMs(const report::PreparedReport& report, const QString& path, int repeats);
+
 } // namespace bench

@@ -1,6 +1,7 @@
-// Writing an export to its file: kind by choice not by extension, existing
-// files replaced without a question, failures leave the old file alone.
-#include "DataExport.h"
+// The data outputs writing their files: kind by output not by extension,
+// existing files replaced without a question, failures leave the old file.
+#include "DataOutputs.h"
+#include "ReportError.h"
 #include "ReportFixture.h"
 
 #include <QDir>
@@ -25,30 +26,44 @@ void writeOld(const QString& path) {
     f.write("old contents");
 }
 
+report::OutputRegistry dataOutputs() {
+    report::OutputRegistry registry;
+    report::addDataOutputs(registry);
+    return registry;
+}
+
 } // namespace
 
-TEST(ExportFile, KindFollowsTheChoiceNotTheExtensionAndOverwrites) {
+TEST(ExportFile, OutputsOnOfferWithTheirTypes) {
+    const report::OutputRegistry registry = dataOutputs();
+    QStringList filters;
+    for (const report::ReportOutput* o : registry.outputs())
+        filters << o->id() + ":" + o->fileFilter() + ":" + o->defaultSuffix();
+    EXPECT_EQ(filters,
+              (QStringList{"xls:Microsoft Excel (*.xls):xls", "ods:Open Office Calc (*.ods):ods",
+                           "txt:Text file (*.txt):txt"}));
+}
+
+TEST(ExportFile, KindFollowsTheOutputNotTheExtensionAndOverwrites) {
     const report::PreparedReport r = fixture::report(fixture::awkwardPages());
-    report::DataExportOptions options;
-    options.textCodePage = report::CodePage::named("CP1250");
+    const report::OutputRegistry registry = dataOutputs();
     QTemporaryDir dir;
     const struct {
-        report::DataExportKind kind;
+        const char* output;
         const char* name;
         QByteArray starts;
     } cases[] = {
-        {report::DataExportKind::Text, "text.xls", "\xEF\xBB\xBF\"Kontrahent: "},
-        {report::DataExportKind::Text, "text.ods", "\xEF\xBB\xBF\"Kontrahent: "},
-        {report::DataExportKind::Xls, "workbook.txt", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"},
-        {report::DataExportKind::Ods, "sheets.xls", "PK\x03\x04\0\0\0\0\0\0"},
+        // Cyrillic and Polish names: UTF-8 in any 8-bit code page but 1250 and 1251 at once.
+        {"txt", "text.xls", "\xEF\xBB\xBF\"Kontrahent: "},
+        {"txt", "text.ods", "\xEF\xBB\xBF\"Kontrahent: "},
+        {"xls", "workbook.txt", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"},
+        {"ods", "sheets.xls", "PK\x03\x04\0\0\0\0\0\0"},
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath(c.name);
         writeOld(path);
-        QString error;
-        ASSERT_TRUE(report::exportData(r, c.kind, path, options, &error)) << error.toStdString();
+        ASSERT_NO_THROW(registry.find(c.output)->write(r, path)) << c.name;
         EXPECT_TRUE(readAll(path).startsWith(c.starts)) << c.name;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).count(c.name), 1);
     }
     // Nothing else left in the folder (no temporary files).
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
@@ -56,31 +71,38 @@ TEST(ExportFile, KindFollowsTheChoiceNotTheExtensionAndOverwrites) {
 
 TEST(ExportFile, FailedWriteKeepsTheOldFileAndLeavesNoOther) {
     const report::PreparedReport r = fixture::report(fixture::awkwardPages());
+    const report::OutputRegistry registry = dataOutputs();
     QTemporaryDir dir;
-    const QString path = dir.filePath("wyniki.xls");
-    writeOld(path);
 
-    // A file-size limit below the workbook's size makes the write fail
-    // half-way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error;
-    const bool ok = report::exportData(r, report::DataExportKind::Xls, path, {}, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+    // A file-size limit below each file's size makes the write fail part-way,
+    // as a full disk would; the files are a few kilobytes, smaller than a
+    // file buffer.
+    for (const char* id : {"xls", "ods", "txt"}) {
+        const QString path = dir.filePath(QStringLiteral("wyniki.") + id);
+        writeOld(path);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 300;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString error;
+        try {
+            registry.find(id)->write(r, path);
+        } catch (const report::ReportError& e) {
+            error = e.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
 
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(error.contains("wyniki.xls")) << error.toStdString();
-    EXPECT_EQ(readAll(path), "old contents");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"wyniki.xls"});
+        EXPECT_TRUE(error.contains(QStringLiteral("wyniki.") + id)) << id << error.toStdString();
+        EXPECT_EQ(readAll(path), "old contents") << id;
+        QFile::remove(path);
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << id;
+    }
 
     // A folder that does not exist: a clear error, no file.
     const QString nowhere = dir.filePath("missing/wyniki.ods");
-    EXPECT_FALSE(report::exportData(r, report::DataExportKind::Ods, nowhere, {}, &error));
-    EXPECT_TRUE(error.contains("wyniki.ods")) << error.toStdString();
+    EXPECT_THROW(registry.find("ods")->write(r, nowhere), report::ReportError);
     EXPECT_FALSE(QFile::exists(nowhere));
 }

@@ -451,7 +451,7 @@ Der Name wurde nicht geändert.</translation>
         <translation>Markierte Datensätze löschen</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+294"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Die Messdatenbank ist nicht geöffnet, daher kann nichts vom Messgerät geladen werden. Beheben Sie das beim Start gemeldete Problem und starten Sie das Programm neu.</translation>
     </message>
@@ -760,12 +760,12 @@ Sind Sie sicher?</translation>
         <translation>Es ist keine Berichtsvorlage geladen.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+31"/>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
@@ -873,6 +873,21 @@ Sind Sie sicher?</translation>
         <location filename="../../report/JpegOutput.cpp" line="+1" />
         <source>the report has no page</source>
         <translation>der Bericht hat keine Seite</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
     </message>
 </context>
 <context>

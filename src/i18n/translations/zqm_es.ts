@@ -451,7 +451,7 @@ El nombre no se ha cambiado.</translation>
         <translation>Eliminar registros marcados</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+294"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base de datos de mediciones no está abierta, por lo que no se puede descargar nada del medidor. Corrija el problema indicado al iniciar y vuelva a abrir el programa.</translation>
     </message>
@@ -760,12 +760,12 @@ Are you sure?</source>
         <translation>No hay ninguna plantilla de informe cargada.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+31"/>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
     </message>
@@ -873,6 +873,21 @@ Are you sure?</source>
         <location filename="../../report/JpegOutput.cpp" line="+1" />
         <source>the report has no page</source>
         <translation>el informe no tiene ninguna página</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>Archivo de texto</translation>
     </message>
 </context>
 <context>

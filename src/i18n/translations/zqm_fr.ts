@@ -451,7 +451,7 @@ Le nom n&apos;a pas été modifié.</translation>
         <translation>Supprimer les enregistrements marqués</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+294"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base des mesures n&apos;est pas ouverte : rien ne peut être téléchargé depuis l&apos;appareil. Corrigez le problème signalé au démarrage, puis relancez le programme.</translation>
     </message>
@@ -760,12 +760,12 @@ Are you sure?</source>
         <translation>Aucun modèle de rapport n’est chargé.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Impossible d’écrire le fichier %1 : %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+31"/>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
@@ -873,6 +873,21 @@ Are you sure?</source>
         <location filename="../../report/JpegOutput.cpp" line="+1" />
         <source>the report has no page</source>
         <translation>le rapport n’a aucune page</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Page n° %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>Fichier texte</translation>
     </message>
 </context>
 <context>

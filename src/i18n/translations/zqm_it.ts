@@ -451,7 +451,7 @@ Il nome non è stato modificato.</translation>
         <translation>Elimina record contrassegnati</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+294"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Il database delle misure non è aperto, quindi non si può scaricare nulla dallo strumento. Risolvere il problema segnalato all&apos;avvio e riavviare il programma.</translation>
     </message>
@@ -760,12 +760,12 @@ Sei sicuro?</translation>
         <translation>Nessun modello di report caricato.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+31"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
@@ -873,6 +873,21 @@ Sei sicuro?</translation>
         <location filename="../../report/JpegOutput.cpp" line="+1" />
         <source>the report has no page</source>
         <translation>il rapporto non ha alcuna pagina</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>File di testo</translation>
     </message>
 </context>
 <context>

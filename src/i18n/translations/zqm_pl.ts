@@ -453,7 +453,7 @@ Nazwa nie została zmieniona.</translation>
         <translation>Usuń zaznaczone rekordy</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+294"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Baza pomiarów nie jest otwarta, więc z miernika nie można niczego pobrać. Usuń problem zgłoszony przy uruchomieniu i uruchom program ponownie.</translation>
     </message>
@@ -762,12 +762,12 @@ Czy na pewno?</translation>
         <translation>Nie wczytano szablonu raportu.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Nie można zapisać pliku %1: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+31"/>
         <source>the disk is full</source>
         <translation>dysk jest pełny</translation>
     </message>
@@ -875,6 +875,21 @@ Czy na pewno?</translation>
         <location filename="../../report/JpegOutput.cpp" line="+1" />
         <source>the report has no page</source>
         <translation>raport nie ma żadnej strony</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Strona %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>Plik tekstowy</translation>
     </message>
 </context>
 <context>

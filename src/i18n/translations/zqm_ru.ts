@@ -453,7 +453,7 @@ The name was not changed.</source>
         <translation>Удалить отмеченные записи</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+294"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>База измерений не открыта, поэтому загрузить данные с прибора нельзя. Устраните проблему, о которой сообщалось при запуске, и перезапустите программу.</translation>
     </message>
@@ -762,12 +762,12 @@ Are you sure?</source>
         <translation>Шаблон отчёта не загружен.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Не удаётся записать файл %1: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+31"/>
         <source>the disk is full</source>
         <translation>диск заполнен</translation>
     </message>
@@ -875,6 +875,21 @@ Are you sure?</source>
         <location filename="../../report/JpegOutput.cpp" line="+1" />
         <source>the report has no page</source>
         <translation>в отчёте нет ни одной страницы</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>Текстовый файл</translation>
     </message>
 </context>
 <context>

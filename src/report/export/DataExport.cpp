@@ -1,6 +1,5 @@
 #include "DataExport.h"
 
-#include "AtomicFile.h"
 #include "DataSheet.h"
 #include "OdsDocument.h"
 #include "TextExport.h"
@@ -19,18 +18,6 @@ QByteArray dataExportBytes(const PreparedReport& report, DataExportKind kind,
         return textFile(dataRows(report), options.textCodePage).bytes;
     }
     return {};
-}
-
-bool exportData(const PreparedReport& report, DataExportKind kind, const QString& fileName,
-                const DataExportOptions& options, QString* error) {
-    QString buildError;
-    const QByteArray bytes = dataExportBytes(report, kind, options, &buildError);
-    if (!buildError.isEmpty()) {
-        if (error)
-            *error = buildError;
-        return false;
-    }
-    return writeFileWhole(fileName, bytes, error);
 }
 
 } // namespace report

@@ -1,6 +1,7 @@
 #pragma once
 // The data exports of a prepared report: XLS, ODS and semicolon-separated
-// text, each reading only the data bands.
+// text, each reading only the data bands. The outputs that write them to
+// files are in DataOutputs.h.
 #include "CodePage.h"
 #include "PreparedReport.h"
 
@@ -29,10 +30,5 @@ struct DataExportOptions {
 // The file's bytes; empty with `error` set on failure.
 QByteArray dataExportBytes(const PreparedReport& report, DataExportKind kind,
                            const DataExportOptions& options, QString* error = nullptr);
-
-// Writes the export to `fileName` whole or not at all (see writeFileWhole);
-// the kind decides the format, whatever the name's extension.
-bool exportData(const PreparedReport& report, DataExportKind kind, const QString& fileName,
-                const DataExportOptions& options, QString* error = nullptr);
 
 } // namespace report
