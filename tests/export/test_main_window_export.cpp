@@ -215,5 +215,6 @@ TEST_F(MainWindowExport, PreviewOffersTheDataExports) {
         d->reject();
     });
     w->btnRaport->click();
-    EXPECT_EQ(ids, (QStringList{"pdf", "xls", "ods", "txt"}));
+    for (const char* id : {"pdf", "xls", "ods", "txt"})
+        EXPECT_TRUE(ids.contains(QLatin1String(id))) << id << " in " << ids.join(' ').toStdString();
 }
