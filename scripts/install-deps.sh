@@ -13,6 +13,7 @@ packages=(
     xvfb xauth imagemagick poppler-utils fonts-dejavu-core
     dpkg-dev lintian desktop-file-utils
     fonts-wine qt6-translations-l10n
+    libreoffice-calc-nogui python3 python3-xlrd libxlsxwriter-dev
 )
 
 missing=()

@@ -4,13 +4,16 @@
 //   1. prepare: PrepareRaport (the two queries and the template) and laying
 //      the report out into pages;
 //   2. every output registered with the report runner writing the prepared
-//      pages to a file (PDF here; the exports add theirs to the runner and
-//      are timed the same way);
+//      pages to a file: PDF, XLS, ODS and text; the three data exports also
+//      beside libxlsxwriter writing the same cells to XLSX (target: XLS and
+//      ODS each at most 1.0x);
 //   3. the floor: a bare QPdfWriter + QPainter loop drawing the same texts
 //      with the same fonts at the same places, nothing else.
 // Each step runs three times; the best time counts. Prints the times, the
 // page count, prepare + PDF against the floor (target: at most 1.5x) and the
 // process's peak resident memory (target: at most 200 MB).
+#include "DataOutputs.h"
+#include "ExportTimes.h"
 #include "PagePainter.h"
 #include "ReportRunner.h"
 #include "ZqmDatabase.h"
@@ -168,6 +171,7 @@ int main(int argc, char** argv) {
     fill(db);
 
     report::ReportRunner runner(db);
+    report::addDataOutputs(runner.outputs); // as the main window does
     const auto outputs = runner.outputs.outputs();
     Timing prepare, floor;
     std::vector<Timing> written(outputs.size());
@@ -202,6 +206,19 @@ int main(int argc, char** argv) {
         if (outputs[i]->id() == QLatin1String("pdf"))
             pdf = written[i];
     }
+    // The data exports beside libxlsxwriter writing the same cells to XLSX.
+    const double xlsx =
+        bench::libxlsxwriterBestMs(pages, programPath + QStringLiteral("report.xlsx"), Rounds);
+    out << QStringLiteral("  libxlsxwriter: the same cells to XLSX, synced %1 ms\n")
+               .arg(xlsx, 9, 'f', 1);
+    for (size_t i = 0; i < outputs.size(); ++i)
+        if (outputs[i]->id() != QLatin1String("pdf"))
+            out << QStringLiteral("  write %1: %2x libxlsxwriter%3\n")
+                       .arg(outputs[i]->id())
+                       .arg(written[i].wallMs / xlsx, 0, 'f', 2)
+                       .arg(outputs[i]->id() == QLatin1String("txt")
+                                ? QString()
+                                : QStringLiteral(" (target at most 1.0x)"));
     out << line(QStringLiteral("floor: bare QPdfWriter text loop"), floor)
         << QStringLiteral("  %1 KiB\n").arg(QFileInfo(floorPath).size() / 1024);
     out << QStringLiteral("  prepare + PDF: %1x the floor, CPU %2x (target at most 1.5x)\n")

@@ -87,8 +87,8 @@ TMainUniZQMForm::TMainUniZQMForm(QString settingsPath, const SpreadsheetProbe* p
     Timer1->start();
 
     createReport();
+    addDataOutputs();
     retranslateUi();
-    disablePendingOperations();
     EnterPressesButtons::install(); // Enter presses the focused button, as on Windows
     connectOperations();
     ButtonConnect->setFocus();
@@ -101,13 +101,6 @@ TMainUniZQMForm::~TMainUniZQMForm() {
     // The views go before the grids they show and the connection they read.
     delete browse;
     browse = nullptr;
-}
-
-void TMainUniZQMForm::disablePendingOperations() {
-    // Controls whose operations this build does not have yet stay visible
-    // but disabled, so nothing pretends to work.
-    for (QWidget* w : {static_cast<QWidget*>(btnExportXLS)})
-        w->setEnabled(false);
 }
 
 void TMainUniZQMForm::connectOperations() {
@@ -134,6 +127,8 @@ void TMainUniZQMForm::connectOperations() {
             [this] { ErrorHandler::guarded([this] { btnRaportClick(); }); });
     connect(btnExportPDF, &QPushButton::clicked, this,
             [this] { ErrorHandler::guarded([this] { btnExportPDFClick(); }); });
+    connect(btnExportXLS, &QPushButton::clicked, this,
+            [this] { ErrorHandler::guarded([this] { btnExportXLSClick(); }); });
     connect(btnSelectDate, &QPushButton::clicked, this, onBrowse([this](BrowseController& b) {
                 b.btnSelectDateClick(dtpDataOd->date(), dtpDataDo->date());
             }));

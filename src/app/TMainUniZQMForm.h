@@ -150,6 +150,9 @@ public:
     // "Export to PDF"'s file dialog, made on first use.
     QFileDialog* dlgSavePDF = nullptr;
     QFileDialog* savePdfDialog();
+    // "Export data"'s file dialog (types 1 XLS, 2 ODS, 3 text), made on first use.
+    QFileDialog* dlgSaveExport = nullptr;
+    QFileDialog* saveExportDialog();
 
     // Lower area
     QTabWidget* PageControl1;
@@ -200,6 +203,8 @@ public slots:
     // "Chart": fills the chart window with the ticked results of the current
     // object line and shows it modally.
     void actChartExecute();
+    // "Export data": XLS, ODS or semicolon-separated text.
+    void btnExportXLSClick();
 
 protected:
     void setVisible(bool visible) override;
@@ -212,7 +217,6 @@ private:
     void buildLowerArea();
     void buildActions();
     void retranslateUi();
-    void disablePendingOperations();
     void FormResize();
     void LoadGatunki();
     void restoreLanguage(int pickerPosition);
@@ -227,6 +231,7 @@ private:
     void createReport();
     void addChartToReport();
     bool showPrintDialog(QPrinter& printer);
+    void addDataOutputs();
 
     QString settingsPath_;
     const SpreadsheetProbe* probe_;

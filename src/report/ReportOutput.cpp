@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace report {
 
 void OutputRegistry::add(std::unique_ptr<ReportOutput> output) {
@@ -39,6 +42,8 @@ class CheckedWrites : public QIODevice {
 public:
     explicit CheckedWrites(QIODevice& target) : target_(target) { open(QIODevice::WriteOnly); }
     bool failed() const { return failed_; }
+    void setFailed() { failed_ = true; }
+    qint64 total() const { return total_; }
     bool isSequential() const override { return true; }
 
 protected:
@@ -51,12 +56,14 @@ protected:
             failed_ = true;
             return -1;
         }
+        total_ += written;
         return written;
     }
 
 private:
     QIODevice& target_;
     bool failed_ = false;
+    qint64 total_ = 0;
 };
 } // namespace
 
@@ -76,13 +83,23 @@ void saveAtomically(const QString& path, const std::function<void(QIODevice& dev
         file.cancelWriting();
         throw;
     }
+    // The file buffers small writes and takes them whole; its last flush may
+    // then write only part (disk full) and still report success (Qt 6.4), so
+    // the size on disk has the last word.
+    if (!checked.failed() && (!file.flush() || file.size() != checked.total())) {
+        checked.setFailed();
+        file.unsetError(); // its message for a short flush names no reason
+    }
     QString writeError = file.error() != QFileDevice::NoError ? file.errorString() : QString();
     if (checked.failed()) {
         if (writeError.isEmpty()) {
             // Only part was taken: one more byte tells the reason.
+            errno = 0;
             file.write("", 1);
             file.flush();
-            writeError = file.error() != QFileDevice::NoError
+            const int reason = errno;
+            writeError = reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
+                         : file.error() != QFileDevice::NoError
                              ? file.errorString()
                              : QCoreApplication::translate("report", "the disk is full");
         }

@@ -34,7 +34,7 @@ El nombre no se ha cambiado.</translation>
 <context>
     <name>ChartData</name>
     <message>
-        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>No se pudieron leer los resultados para el gráfico: %1</translation>
     </message>
@@ -451,12 +451,12 @@ El nombre no se ha cambiado.</translation>
         <translation>Eliminar registros marcados</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base de datos de mediciones no está abierta, por lo que no se puede descargar nada del medidor. Corrija el problema indicado al iniciar y vuelva a abrir el programa.</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <location filename="../../app/MainWindowChart.cpp" line="+83"/>
         <source>The printer could not be started.</source>
         <translation>No se pudo iniciar la impresora.</translation>
     </message>
@@ -524,12 +524,12 @@ Are you sure?</source>
 <context>
     <name>TWykresForm</name>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location filename="../../chart/TWykresForm.cpp" line="+112"/>
         <source>Print chart</source>
         <translation>Imprimir gráfico</translation>
     </message>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location line="+1"/>
         <source>Export to picture</source>
         <translation>Exportar a imagen</translation>
     </message>
@@ -760,12 +760,13 @@ Are you sure?</source>
         <translation>No hay ninguna plantilla de informe cargada.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/JpegOutput.cpp" line="+52"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../report/ReportOutput.cpp" line="+31"/>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
     </message>
@@ -865,14 +866,29 @@ Are you sure?</source>
         <translation>No se puede abrir la plantilla de informe %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location filename="../../report/JpegOutput.cpp" line="-38"/>
         <source>JPEG picture</source>
         <translation>Imagen JPEG</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location line="+43"/>
         <source>the report has no page</source>
         <translation>el informe no tiene ninguna página</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>Archivo de texto</translation>
     </message>
 </context>
 <context>

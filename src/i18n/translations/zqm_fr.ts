@@ -34,7 +34,7 @@ Le nom n&apos;a pas été modifié.</translation>
 <context>
     <name>ChartData</name>
     <message>
-        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>Impossible de lire les résultats du graphique : %1</translation>
     </message>
@@ -451,12 +451,12 @@ Le nom n&apos;a pas été modifié.</translation>
         <translation>Supprimer les enregistrements marqués</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base des mesures n&apos;est pas ouverte : rien ne peut être téléchargé depuis l&apos;appareil. Corrigez le problème signalé au démarrage, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <location filename="../../app/MainWindowChart.cpp" line="+83"/>
         <source>The printer could not be started.</source>
         <translation>Impossible de démarrer l’imprimante.</translation>
     </message>
@@ -524,12 +524,12 @@ Are you sure?</source>
 <context>
     <name>TWykresForm</name>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location filename="../../chart/TWykresForm.cpp" line="+112"/>
         <source>Print chart</source>
         <translation>Imprimer le graphique</translation>
     </message>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location line="+1"/>
         <source>Export to picture</source>
         <translation>Exporter en image</translation>
     </message>
@@ -760,12 +760,13 @@ Are you sure?</source>
         <translation>Aucun modèle de rapport n’est chargé.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/JpegOutput.cpp" line="+52"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Impossible d’écrire le fichier %1 : %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../report/ReportOutput.cpp" line="+31"/>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
@@ -865,14 +866,29 @@ Are you sure?</source>
         <translation>Impossible d’ouvrir le modèle de rapport %1 : %2.</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location filename="../../report/JpegOutput.cpp" line="-38"/>
         <source>JPEG picture</source>
         <translation>Image JPEG</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location line="+43"/>
         <source>the report has no page</source>
         <translation>le rapport n’a aucune page</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Page n° %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>Fichier texte</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@ Il nome non è stato modificato.</translation>
 <context>
     <name>ChartData</name>
     <message>
-        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>Impossibile leggere i risultati per il grafico: %1</translation>
     </message>
@@ -451,12 +451,12 @@ Il nome non è stato modificato.</translation>
         <translation>Elimina record contrassegnati</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Il database delle misure non è aperto, quindi non si può scaricare nulla dallo strumento. Risolvere il problema segnalato all&apos;avvio e riavviare il programma.</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <location filename="../../app/MainWindowChart.cpp" line="+83"/>
         <source>The printer could not be started.</source>
         <translation>Impossibile avviare la stampante.</translation>
     </message>
@@ -524,12 +524,12 @@ Sei sicuro?</translation>
 <context>
     <name>TWykresForm</name>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location filename="../../chart/TWykresForm.cpp" line="+112"/>
         <source>Print chart</source>
         <translation>Stampa grafico</translation>
     </message>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location line="+1"/>
         <source>Export to picture</source>
         <translation>Esporta come immagine</translation>
     </message>
@@ -760,12 +760,13 @@ Sei sicuro?</translation>
         <translation>Nessun modello di report caricato.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/JpegOutput.cpp" line="+52"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../report/ReportOutput.cpp" line="+31"/>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
@@ -865,14 +866,29 @@ Sei sicuro?</translation>
         <translation>Impossibile aprire il modello di report %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location filename="../../report/JpegOutput.cpp" line="-38"/>
         <source>JPEG picture</source>
         <translation>Immagine JPEG</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location line="+43"/>
         <source>the report has no page</source>
         <translation>il rapporto non ha alcuna pagina</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>File di testo</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@ Nazwa nie została zmieniona.</translation>
 <context>
     <name>ChartData</name>
     <message>
-        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>Nie można odczytać wyników do wykresu: %1</translation>
     </message>
@@ -453,12 +453,12 @@ Nazwa nie została zmieniona.</translation>
         <translation>Usuń zaznaczone rekordy</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Baza pomiarów nie jest otwarta, więc z miernika nie można niczego pobrać. Usuń problem zgłoszony przy uruchomieniu i uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <location filename="../../app/MainWindowChart.cpp" line="+83"/>
         <source>The printer could not be started.</source>
         <translation>Nie można uruchomić drukarki.</translation>
     </message>
@@ -526,12 +526,12 @@ Czy na pewno?</translation>
 <context>
     <name>TWykresForm</name>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location filename="../../chart/TWykresForm.cpp" line="+112"/>
         <source>Print chart</source>
         <translation>Drukuj wykres</translation>
     </message>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location line="+1"/>
         <source>Export to picture</source>
         <translation>Eksport do obrazu</translation>
     </message>
@@ -762,12 +762,13 @@ Czy na pewno?</translation>
         <translation>Nie wczytano szablonu raportu.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/JpegOutput.cpp" line="+52"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Nie można zapisać pliku %1: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../report/ReportOutput.cpp" line="+31"/>
         <source>the disk is full</source>
         <translation>dysk jest pełny</translation>
     </message>
@@ -867,14 +868,29 @@ Czy na pewno?</translation>
         <translation>Nie można otworzyć szablonu raportu %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location filename="../../report/JpegOutput.cpp" line="-38"/>
         <source>JPEG picture</source>
         <translation>Obraz JPEG</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location line="+43"/>
         <source>the report has no page</source>
         <translation>raport nie ma żadnej strony</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Strona %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>Plik tekstowy</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@ The name was not changed.</source>
 <context>
     <name>ChartData</name>
     <message>
-        <location filename="../../chart/ChartData.cpp" line="+1" />
+        <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>Не удалось прочитать результаты для графика: %1</translation>
     </message>
@@ -453,12 +453,12 @@ The name was not changed.</source>
         <translation>Удалить отмеченные записи</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+293"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>База измерений не открыта, поэтому загрузить данные с прибора нельзя. Устраните проблему, о которой сообщалось при запуске, и перезапустите программу.</translation>
     </message>
     <message>
-        <location filename="../../app/MainWindowChart.cpp" line="+1" />
+        <location filename="../../app/MainWindowChart.cpp" line="+83"/>
         <source>The printer could not be started.</source>
         <translation>Не удалось запустить принтер.</translation>
     </message>
@@ -526,12 +526,12 @@ Are you sure?</source>
 <context>
     <name>TWykresForm</name>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location filename="../../chart/TWykresForm.cpp" line="+112"/>
         <source>Print chart</source>
         <translation>Печать графика</translation>
     </message>
     <message>
-        <location filename="../../chart/TWykresForm.cpp" line="+1" />
+        <location line="+1"/>
         <source>Export to picture</source>
         <translation>Экспорт в изображение</translation>
     </message>
@@ -762,12 +762,13 @@ Are you sure?</source>
         <translation>Шаблон отчёта не загружен.</translation>
     </message>
     <message>
-        <location filename="../../report/ReportOutput.cpp" line="+66"/>
+        <location filename="../../report/JpegOutput.cpp" line="+52"/>
+        <location filename="../../report/ReportOutput.cpp" line="+73"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Не удаётся записать файл %1: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../report/ReportOutput.cpp" line="+31"/>
         <source>the disk is full</source>
         <translation>диск заполнен</translation>
     </message>
@@ -867,14 +868,29 @@ Are you sure?</source>
         <translation>Не удаётся открыть шаблон отчёта %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location filename="../../report/JpegOutput.cpp" line="-38"/>
         <source>JPEG picture</source>
         <translation>Изображение JPEG</translation>
     </message>
     <message>
-        <location filename="../../report/JpegOutput.cpp" line="+1" />
+        <location line="+43"/>
         <source>the report has no page</source>
         <translation>в отчёте нет ни одной страницы</translation>
+    </message>
+    <message>
+        <location filename="../../report/export/DataOutputs.cpp" line="+15"/>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Text file</source>
+        <translation>Текстовый файл</translation>
     </message>
 </context>
 <context>
