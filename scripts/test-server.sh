@@ -4,6 +4,10 @@
 # database with a password made for the run, listening on 127.0.0.1 only, on
 # port ZQM_TEST_SERVER_PORT, default 3051), stopped again at the end. Then
 # bench_import against it. Run after scripts/test.sh (it needs the build).
+#
+#   scripts/test-server.sh                # the tests and the benchmark
+#   scripts/test-server.sh COMMAND ...    # COMMAND instead, with the server's
+#                                         # ZQM_TEST_SERVER* variables set
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -93,6 +97,11 @@ ISC_PASSWORD="$password" bash scripts/server-schema.sh --host 127.0.0.1 --port "
 export ZQM_TEST_SERVER="127.0.0.1/$port" ZQM_TEST_SERVER_USER="$user"
 export ZQM_TEST_SERVER_PASSWORD="$password" ZQM_TEST_SERVER_TEMPLATE="$work/data/template.fdb"
 export QT_QPA_PLATFORM=offscreen
+
+if [ $# -gt 0 ]; then
+    "$@"
+    exit $?
+fi
 
 # A local database with data, copied to the server once.
 (
