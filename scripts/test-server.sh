@@ -64,6 +64,7 @@ cat >"$root/databases.conf" <<CONF
 security.db = $root/security3.fdb
 CONF
 password=$(head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
+admin_password=$(head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
 user=ZQMTEST
 export FIREBIRD="$root" FIREBIRD_LOCK="$work/lock" FIREBIRD_TMP="$work/tmp"
 # The security database, made as the package makes its own, with a test
@@ -72,7 +73,7 @@ export FIREBIRD="$root" FIREBIRD_LOCK="$work/lock" FIREBIRD_TMP="$work/tmp"
 echo "create database '$root/security3.fdb';" | isql-fb -q
 isql-fb -q -user SYSDBA -i "$secsql" "$root/security3.fdb"
 isql-fb -q -user SYSDBA "$root/security3.fdb" <<SQL
-create or alter user SYSDBA password '$(head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)' using plugin Srp;
+create or alter user SYSDBA password '$admin_password' using plugin Srp;
 create or alter user $user password '$password' using plugin Srp;
 grant create database to user $user;
 commit;
@@ -99,7 +100,7 @@ export ZQM_TEST_SERVER_PASSWORD="$password" ZQM_TEST_SERVER_TEMPLATE="$work/data
 export QT_QPA_PLATFORM=offscreen
 
 if [ $# -gt 0 ]; then
-    "$@"
+    ZQM_TEST_SERVER_ADMIN_PASSWORD="$admin_password" "$@"
     exit $?
 fi
 
