@@ -110,7 +110,7 @@ void TDatabaseForm::changeEvent(QEvent* event) {
 
 void TDatabaseForm::retranslateUi() {
     setWindowTitle(tr("Measurement database"));
-    rbLocal->setText(tr("On this computer (the file ZQMBASE.fb beside the program)"));
+    rbLocal->setText(tr("On this computer (the database file ZQMBASE.fb)"));
     rbServer->setText(tr("On a Firebird server, shared by several computers"));
     labelHost->setText(tr("Server:"));
     labelPort->setText(tr("Port:"));
