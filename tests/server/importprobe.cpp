@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     parts.info = &info;
     parts.speciesName = [](int, int species) { return QStringLiteral("Species %1").arg(species); };
     parts.languageIndex = [] { return 0; };
-    parts.lexiconItem = [&](int n) { return lexicon.GetItem(n); };
+    parts.lexiconItem = [&](int n, int count) { return lexicon.GetItem(n, count); };
     parts.importName = [] { return false; };
     parts.reopenObjects = [] {};
     MeterImport importer(parts);
