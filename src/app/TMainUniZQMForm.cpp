@@ -295,6 +295,8 @@ void TMainUniZQMForm::FormResize() {
     Image2->setVisible(width() > 1100);
     LangFlagsCombo1->move(width() - LangFlagsCombo1->width() - 12, 8);
     LangFlagsCombo1->raise();
+    btnDatabase->move(LangFlagsCombo1->x(), LangFlagsCombo1->y() + LangFlagsCombo1->height() + 4);
+    btnDatabase->raise();
 }
 
 // ---- the download ------------------------------------------------------------
