@@ -14,6 +14,7 @@ packages=(
     dpkg-dev lintian desktop-file-utils
     fonts-wine qt6-translations-l10n
     libreoffice-calc-nogui python3 python3-xlrd libxlsxwriter-dev
+    firebird3.0-server qtkeychain-qt6-dev
 )
 
 missing=()
@@ -34,4 +35,22 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "install-deps: installing ${missing[*]}"
 $SUDO apt-get update -q
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The Firebird server package is here only for scripts/test-server.sh, which
+# runs a private server of its own for the test run: it must not start (or
+# stay enabled) as a system service. A policy-rc.d that refuses every start
+# is put in place for the installation, unless the machine has one already.
+policy=/usr/sbin/policy-rc.d
+own_policy=""
+if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+    $SUDO chmod 755 "$policy"
+    own_policy=1
+fi
+status=0
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+    status=$?
+[ -n "$own_policy" ] && $SUDO rm -f "$policy"
+if command -v systemctl >/dev/null 2>&1; then
+    $SUDO systemctl disable --now firebird3.0.service >/dev/null 2>&1 || true
+fi
+exit $status

@@ -6,6 +6,11 @@
 // length. The ratio of the two is the import's overhead.
 //
 //   build/bin/bench_import [objects measurements-per-object]   (default 50 200)
+//
+// Against a Firebird server (scripts/test-server.sh runs it so): with
+// ZQM_TEST_SERVER=host/port, ZQM_TEST_SERVER_USER, ZQM_TEST_SERVER_PASSWORD
+// and ZQM_TEST_SERVER_TEMPLATE (a database made by scripts/server-schema.sh)
+// the copy is made of that template and the import writes through the server.
 #include "DesignedLexicon.h"
 #include "MeterImport.h"
 #include "MeterLink.h"
@@ -60,14 +65,25 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const QString copy = dir.filePath(QLatin1String(ZqmDatabase::FileName));
-    if (!QFile::copy(QStringLiteral(ZQM_BIN_DIR "/ZQMBASE.fb"), copy)) {
-        std::printf("cannot copy the database file from %s\n", ZQM_BIN_DIR);
+    const QString server = qEnvironmentVariable("ZQM_TEST_SERVER");
+    const QString source = server.isEmpty() ? QStringLiteral(ZQM_BIN_DIR "/ZQMBASE.fb")
+                                            : qEnvironmentVariable("ZQM_TEST_SERVER_TEMPLATE");
+    if (!QFile::copy(source, copy)) {
+        std::printf("cannot copy the database file %s\n", qPrintable(source));
         return 1;
     }
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    DatabaseTarget target = DatabaseTarget::localFile(copy);
+    if (!server.isEmpty()) {
+        target.host = server.section(u'/', 0, 0);
+        target.port = server.section(u'/', 1, 1).toInt();
+        target.user = qEnvironmentVariable("ZQM_TEST_SERVER_USER");
+        target.password = qEnvironmentVariable("ZQM_TEST_SERVER_PASSWORD");
+        std::printf("database on the Firebird server %s\n", qPrintable(target.displayName()));
+    }
     ZqmDatabase database;
     try {
-        database.connect(dir.path());
+        database.open(target);
         database.openTables();
     } catch (const DbError& e) {
         std::printf("%s\n", qPrintable(e.message()));

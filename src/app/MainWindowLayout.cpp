@@ -15,9 +15,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -139,6 +141,13 @@ void TMainUniZQMForm::buildHeader() {
     LangFlagsCombo1->setObjectName(QStringLiteral("LangFlagsCombo1"));
     LangFlagsCombo1->setGeometry(1200, 8, 170, 28);
     LangFlagsCombo1->setIconSize(QSize(24, 16));
+    // A small flat button under the picker: where the database is kept.
+    btnDatabase = new QToolButton(Panel1);
+    btnDatabase->setObjectName(QStringLiteral("btnDatabase"));
+    btnDatabase->setAutoRaise(true);
+    btnDatabase->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnDatabase->setIcon(btnDatabase->style()->standardIcon(QStyle::SP_DriveHDIcon));
+    btnDatabase->setGeometry(1200, 40, 170, 24);
 }
 
 void TMainUniZQMForm::buildLowerArea() {
@@ -271,6 +280,8 @@ void TMainUniZQMForm::retranslateUi() {
     btnDanePunktu->setText(tr("Owner details"));
     JvBBSup->setText(tr("Suppliers"));
     BitBtn1->setText(tr("Contact us"));
+    btnDatabase->setText(tr("Database..."));
+    btnDatabase->setToolTip(databaseLocation.description());
     PageControl1->setTabText(0, tr("Moisture results"));
     for (QAbstractButton* b :
          {static_cast<QAbstractButton*>(ButtonConnect), static_cast<QAbstractButton*>(btnRaport),

@@ -2,6 +2,7 @@
 
 #include "BrowseController.h"
 #include "DataFolder.h"
+#include "DatabaseChoice.h"
 #include "EnterPressesButtons.h"
 #include "ErrorHandler.h"
 #include "IniFile.h"
@@ -9,11 +10,13 @@
 #include "LanguagePicker.h"
 #include "Languages.h"
 #include "MeterImport.h"
+#include "PasswordStore.h"
 #include "ReportRunner.h"
 #include "SpeciesGrid.h"
 #include "SpeciesLookup.h"
 #include "SpeciesTable.h"
 #include "SpreadsheetProbe.h"
+#include "TDatabaseForm.h"
 #include "TFormEditName.h"
 #include "TFormKontakt.h"
 #include "TInfoForm.h"
@@ -30,14 +33,17 @@
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TMainUniZQMForm::TMainUniZQMForm(QString settingsPath, const SpreadsheetProbe* probe)
@@ -88,6 +94,29 @@ TMainUniZQMForm::TMainUniZQMForm(QString settingsPath, const SpreadsheetProbe* p
 
     createReport();
     addDataOutputs();
+    passwords_ = std::make_unique<KeychainPasswordStore>();
+    askPassword = [this](const DatabaseLocation& location,
+                         const QString& why) -> std::optional<QString> {
+        QString label = tr("Password of the user %1 on the Firebird server %2:")
+                            .arg(location.user, location.host);
+        if (!why.isEmpty())
+            label = why + QLatin1String("\n\n") + label;
+        bool ok = false;
+        const QString password = QInputDialog::getText(this, tr("Measurement database"), label,
+                                                       QLineEdit::Password, QString(), &ok);
+        if (!ok)
+            return std::nullopt;
+        return password;
+    };
+    offerLocalFile = [this](const QString& message) {
+        return QMessageBox::question(
+                   this, tr("Measurement database"),
+                   message + QLatin1String("\n\n") +
+                       tr("Use the database on this computer instead? (No: the program stays "
+                          "without a database until you choose one with \"Database...\".)"),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    };
+
     retranslateUi();
     EnterPressesButtons::install(); // Enter presses the focused button, as on Windows
     connectOperations();
@@ -129,6 +158,8 @@ void TMainUniZQMForm::connectOperations() {
             [this] { ErrorHandler::guarded([this] { btnExportPDFClick(); }); });
     connect(btnExportXLS, &QPushButton::clicked, this,
             [this] { ErrorHandler::guarded([this] { btnExportXLSClick(); }); });
+    connect(btnDatabase, &QToolButton::clicked, this,
+            [this] { ErrorHandler::guarded([this] { btnDatabaseClick(); }); });
     connect(btnSelectDate, &QPushButton::clicked, this, onBrowse([this](BrowseController& b) {
                 b.btnSelectDateClick(dtpDataOd->date(), dtpDataDo->date());
             }));
@@ -264,6 +295,8 @@ void TMainUniZQMForm::FormResize() {
     Image2->setVisible(width() > 1100);
     LangFlagsCombo1->move(width() - LangFlagsCombo1->width() - 12, 8);
     LangFlagsCombo1->raise();
+    btnDatabase->move(LangFlagsCombo1->x(), LangFlagsCombo1->y() + LangFlagsCombo1->height() + 4);
+    btnDatabase->raise();
 }
 
 // ---- the download ------------------------------------------------------------
@@ -358,7 +391,7 @@ std::vector<std::function<void()>> TMainUniZQMForm::startupSteps() {
                     ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                     : userDataFolder;
             DataPath = databaseFolder(ProgramPath, writable, userFolder);
-            database.connect(DataPath);
+            openDatabase(); // the file in DataPath, or the server chosen
         },
         [this] { // 3. the link object
             meter.createLink();
@@ -384,4 +417,84 @@ void TMainUniZQMForm::FormShow() {
         if (!ErrorHandler::guarded(step))
             return;
     startupComplete_ = true;
+}
+
+// ---- where the database is kept ---------------------------------------------
+
+void TMainUniZQMForm::setPasswordStore(std::unique_ptr<PasswordStore> store) {
+    passwords_ = std::move(store);
+}
+
+DatabaseChoice TMainUniZQMForm::databaseChoice() {
+    DatabaseChoice choice;
+    choice.passwords = passwords_.get();
+    choice.askPassword = askPassword;
+    choice.offerLocal = offerLocalFile;
+    choice.warn = [](const QString& message) { ErrorHandler::show(message); };
+    return choice;
+}
+
+void TMainUniZQMForm::storeDatabaseLocation() {
+    IniFile ini;
+    ini.load(settingsPath_);
+    databaseLocation.store(ini);
+    if (!ini.save(settingsPath_))
+        qWarning("Settings could not be written to %s", qPrintable(settingsPath_));
+    btnDatabase->setToolTip(databaseLocation.description());
+}
+
+void TMainUniZQMForm::openDatabase() {
+    IniFile ini;
+    ini.load(settingsPath_);
+    databaseLocation.load(ini);
+    btnDatabase->setToolTip(databaseLocation.description());
+    const DatabaseLocation opened = databaseChoice().open(database, databaseLocation, DataPath);
+    if (!(opened == databaseLocation)) {
+        databaseLocation = opened; // the user took the file on this computer
+        storeDatabaseLocation();
+    }
+}
+
+void TMainUniZQMForm::afterDatabaseOpened() {
+    database.openTables();
+    openViews();
+    restoreLanguage(database.configLang());
+    showBanner(GetActLangNbr());
+}
+
+bool TMainUniZQMForm::switchDatabase(const DatabaseLocation& location,
+                                     std::optional<QString> password) {
+    if (import_ && import_->running())
+        return false; // not while a download writes to the open one
+    // The views and the import go with the connection they read and write.
+    delete browse;
+    browse = nullptr;
+    import_.reset();
+    const DatabaseLocation previous = databaseLocation;
+    bool switched = true;
+    try {
+        databaseLocation = databaseChoice().open(database, location, DataPath, password);
+    } catch (const DbError& e) {
+        ErrorHandler::show(e.message());
+        switched = false;
+        // Back to the database that was open (its password is in the store,
+        // or asked for again).
+        databaseLocation = previous;
+        databaseLocation = databaseChoice().open(database, previous, DataPath);
+    }
+    storeDatabaseLocation();
+    afterDatabaseOpened();
+    return switched;
+}
+
+void TMainUniZQMForm::btnDatabaseClick() {
+    TDatabaseForm form(this);
+    form.setLocation(databaseLocation);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    const DatabaseLocation chosen = form.location();
+    const QString password = form.password();
+    if (chosen == databaseLocation && password.isEmpty() && database.isConnected())
+        return; // nothing changed
+    switchDatabase(chosen, password.isEmpty() ? std::nullopt : std::optional<QString>(password));
 }

@@ -2,6 +2,7 @@
 // The main window. It owns the database, the meter link and the language
 // state that every other window reaches through it, lays out the header and
 // the two grids, and runs the start-up sequence when it is first shown.
+#include "DatabaseLocation.h"
 #include "DesignedLexicon.h"
 #include "MainWindowSettings.h"
 #include "MeterLink.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -27,6 +29,9 @@ class QTabWidget;
 class QTableView;
 class QTableWidget;
 class QTimer;
+class QToolButton;
+class PasswordStore;
+struct DatabaseChoice;
 class Clock;
 class IniFile;
 class BrowseController;
@@ -70,6 +75,24 @@ public:
     bool IsOpenOffExport = false;
     // The measurement database: connection, configuration row, device row 20.
     ZqmDatabase database;
+    // Where it is kept (this computer or a Firebird server), as chosen with
+    // btnDatabase and kept in the settings file.
+    DatabaseLocation databaseLocation;
+    // Opens `location` in place of the database open now: the views are
+    // closed, the database opened, the tables and views opened again. When
+    // the new location cannot be used (and the user declines the file on
+    // this computer) the previous one is opened again. Returns whether
+    // `location` (or the file on this computer) is open.
+    bool switchDatabase(const DatabaseLocation& location,
+                        std::optional<QString> password = std::nullopt);
+    // "Database": the location window, then switchDatabase.
+    void btnDatabaseClick();
+    // The windows the database choice uses; tests replace them.
+    std::function<std::optional<QString>(const DatabaseLocation&, const QString& why)> askPassword;
+    std::function<bool(const QString& message)> offerLocalFile;
+    // Where server passwords are kept (the desktop's password store unless
+    // replaced).
+    void setPasswordStore(std::unique_ptr<PasswordStore> store);
 
     // The object and result views with their sorting, ticking, deleting and
     // renaming (LastSortString and FlSelect_WH live there); created at
@@ -134,6 +157,7 @@ public:
     QFrame* Shape3; // frame around the date controls
     QPushButton* ButtonConnect;
     QComboBox* LangFlagsCombo1;
+    QToolButton* btnDatabase; // under the language picker: the database's location
     QPushButton* btnRaport;
     QPushButton* btnExportPDF;
     QPushButton* btnExportXLS;
@@ -227,6 +251,10 @@ private:
     std::vector<std::function<void()>> startupSteps();
     std::unique_ptr<MeterImport> createImport();
     void openViews();
+    void openDatabase();
+    DatabaseChoice databaseChoice();
+    void storeDatabaseLocation();
+    void afterDatabaseOpened();
     void connectOperations();
     void createReport();
     void addChartToReport();
@@ -246,4 +274,5 @@ private:
     MeterUploadParts uploadParts();
     void prepareCustomiseWindows();
     bool customiseWindowsReady_ = false;
+    std::unique_ptr<PasswordStore> passwords_;
 };

@@ -345,9 +345,10 @@ void BrowseController::actDelRekordExecute() {
         while (query.next())
             keys.append(query.value(0).toInt());
     }
-    if (keys.isEmpty())
-        return;
-    database_.procedures().deleteResults(keys);
+    // None left (another computer may just have deleted them): the view
+    // follows the database all the same.
+    if (!keys.isEmpty())
+        database_.procedures().deleteResults(keys);
     ReopenWyniki();
 }
 

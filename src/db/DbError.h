@@ -19,6 +19,9 @@ public:
         NotOurDatabase, // a Firebird database without the program's tables
         EngineMissing,  // the Qt Firebird driver or the engine cannot be loaded
         LockDir,        // the engine's lock folder cannot be used
+        Unreachable,    // no Firebird server answers at the host and port
+        LoginRefused,   // the server refused the user name and password
+        UnsafeLogin,    // the login was not tried: the documented default password
         Other,          // any other failure to open
         Statement,      // a statement or procedure call failed
         Conflict        // another transaction kept changing the same rows (see WriteConflict.h)

@@ -37,6 +37,69 @@ DbError::Reason classify(const QString& filePath, const QString& engine, const Q
     return R::Other;
 }
 
+QString reasonText(DbError::Reason reason);
+
+DbError::Reason classifyServer(const QString& engine, const QString& code) {
+    using R = DbError::Reason;
+    if (has(engine, "network request") || has(engine, "connection refused") ||
+        has(engine, "connection lost") || has(engine, "failed to establish"))
+        return R::Unreachable;
+    if (has(engine, "user name and password") || has(engine, "login"))
+        return R::LoginRefused;
+    if (has(engine, "No such file") || has(engine, "not found") || has(engine, "cannot find"))
+        return R::Missing;
+    if (has(engine, "Permission denied"))
+        return R::Unreadable;
+    if (code == QLatin1String("-551") || has(engine, "no permission for read-write"))
+        return R::ReadOnly;
+    if (has(engine, "less than expected") || has(engine, "corrupt"))
+        return R::Damaged;
+    if (has(engine, "on-disk structure"))
+        return R::WrongVersion;
+    if (code == QLatin1String("-922") || has(engine, "not a valid database"))
+        return R::NotADatabase;
+    return R::Other;
+}
+
+QString serverReasonText(DbError::Reason reason) {
+    using R = DbError::Reason;
+    switch (reason) {
+    case R::Unreachable:
+        return QCoreApplication::translate(
+            "ZqmDatabase",
+            "no Firebird server answers at that address. Check the server's name and port, "
+            "that the server is running, and that no firewall stands between.");
+    case R::LoginRefused:
+        return QCoreApplication::translate(
+            "ZqmDatabase", "the server refused the user name and password. Check both, or ask the "
+                           "server's administrator for a login.");
+    case R::UnsafeLogin:
+        return QCoreApplication::translate(
+            "ZqmDatabase",
+            "the password is Firebird's documented default password, which everybody knows. "
+            "Give the server's administrator user a password of its own, or use another "
+            "user.");
+    case R::Missing:
+        return QCoreApplication::translate(
+            "ZqmDatabase",
+            "the server has no database at that path or alias. Check the path, or put the "
+            "program's tables on the server first (see the README).");
+    case R::Unreadable:
+    case R::ReadOnly:
+        return QCoreApplication::translate(
+            "ZqmDatabase", "the server cannot read and write the database file. Check the file's "
+                           "permissions on the server.");
+    case R::NotOurDatabase:
+        return QCoreApplication::translate(
+            "ZqmDatabase",
+            "the database on the server is not the program's measurement database. Put the "
+            "program's tables on it first (see the README).");
+    default:
+        break;
+    }
+    return reasonText(reason);
+}
+
 QString reasonText(DbError::Reason reason) {
     using R = DbError::Reason;
     switch (reason) {
@@ -91,6 +154,9 @@ QString reasonText(DbError::Reason reason) {
     case R::Other:
     case R::Statement:
     case R::Conflict:
+    case R::Unreachable:
+    case R::LoginRefused:
+    case R::UnsafeLogin:
         break;
     }
     return QCoreApplication::translate("ZqmDatabase", "the database engine refused to open it.");
@@ -111,4 +177,20 @@ DbError makeOpenError(DbError::Reason reason, const QString& filePath, const QSt
 DbError describeOpenFailure(const QString& filePath, const QString& engineText,
                             const QString& sqlCode) {
     return makeOpenError(classify(filePath, engineText, sqlCode), filePath, engineText);
+}
+
+DbError makeServerOpenError(DbError::Reason reason, const QString& name, const QString& detail) {
+    QString message =
+        QCoreApplication::translate("ZqmDatabase",
+                                    "Cannot open the database \"%1\" on the Firebird server: %2")
+            .arg(name, serverReasonText(reason));
+    if (!detail.trimmed().isEmpty())
+        message += QLatin1String("\n\n") +
+                   QCoreApplication::translate("ZqmDatabase", "Details: %1").arg(detail.trimmed());
+    return DbError(reason, message);
+}
+
+DbError describeServerOpenFailure(const QString& name, const QString& engineText,
+                                  const QString& sqlCode) {
+    return makeServerOpenError(classifyServer(engineText, sqlCode), name, engineText);
 }

@@ -22,6 +22,16 @@
 DbError describeOpenFailure(const QString& filePath, const QString& engineText,
                             const QString& sqlCode);
 
+// The same for a database on a Firebird server: `name` is how the target is
+// shown (host:port:path). Measured with a Firebird 3.0.11 server:
+//   no server     -902 Unable to complete network request to host ...
+//   bad login     -902 Your user name and password are not defined ...
+//   no such file  -902 I/O error during "open" ... No such file or directory
+DbError describeServerOpenFailure(const QString& name, const QString& engineText,
+                                  const QString& sqlCode);
+
 // The same form of message for a reason found by the program itself (for
 // instance a database without the program's tables); `detail` may be empty.
 DbError makeOpenError(DbError::Reason reason, const QString& filePath, const QString& detail);
+// The server's form of it: names the server and the database there.
+DbError makeServerOpenError(DbError::Reason reason, const QString& name, const QString& detail);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -252,6 +253,11 @@ QList<MeasurementOutcome> Procedures::storeMeasurements(int idObj,
                     if (!query.exec())
                         throw statementError(db_, what, query.lastError());
                 };
+                // P_UPDATEGATUNEK's answer for a species number, once per
+                // transaction: within one snapshot it finds the same row every
+                // time (a key never changes), and on a server each call costs a
+                // round trip.
+                QHash<int, int> speciesRows;
 
                 for (qsizetype k = outcomes.size(); k < records.size(); ++k) {
                     const MeasurementRow& record = records.at(k);
@@ -259,17 +265,23 @@ QList<MeasurementOutcome> Procedures::storeMeasurements(int idObj,
                     // A failed statement is undone by the engine by itself; the
                     // savepoint bounds the record's measurement write, after the
                     // species row, which stays written as with per-call commits.
-                    bindAll(gatunek, {idObj, record.idGatunku, text(record.nazwaGat, 60)});
-                    if (!gatunek.exec() || !gatunek.next()) {
-                        if (WriteConflict::isConflict(gatunek.lastError())) {
-                            conflict = errorText(gatunek.lastError());
-                            break;
+                    if (const auto known = speciesRows.constFind(record.idGatunku);
+                        known != speciesRows.cend()) {
+                        outcome.idGatt = *known;
+                    } else {
+                        bindAll(gatunek, {idObj, record.idGatunku, text(record.nazwaGat, 60)});
+                        if (!gatunek.exec() || !gatunek.next()) {
+                            if (WriteConflict::isConflict(gatunek.lastError())) {
+                                conflict = errorText(gatunek.lastError());
+                                break;
+                            }
+                            outcome.error = errorText(gatunek.lastError());
+                            pending << outcome;
+                            continue;
                         }
-                        outcome.error = errorText(gatunek.lastError());
-                        pending << outcome;
-                        continue;
+                        outcome.idGatt = outputInt(gatunek.value(0));
+                        speciesRows.insert(record.idGatunku, outcome.idGatt);
                     }
-                    outcome.idGatt = outputInt(gatunek.value(0));
 
                     run(savepoint);
                     bindAll(wyniki, wynikiInputs(wynikiInput(outcome.idGatt, record)));

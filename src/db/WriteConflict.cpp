@@ -13,9 +13,14 @@ bool isConflict(const QSqlError& error) {
     // texts (always English) decide for the others.
     if (error.nativeErrorCode() == QLatin1String("-913"))
         return true;
+    // -803: a unique key another transaction has just stored (see isConflict).
+    if (error.nativeErrorCode() == QLatin1String("-803"))
+        return true;
     const QString text = error.databaseText();
-    for (const char* mark : {"update conflicts with concurrent update", "deadlock",
-                             "lock conflict on no wait transaction", "lock time-out on wait"})
+    for (const char* mark :
+         {"update conflicts with concurrent update", "deadlock",
+          "lock conflict on no wait transaction", "lock time-out on wait",
+          "attempt to store duplicate value", "violation of PRIMARY or UNIQUE KEY"})
         if (text.contains(QLatin1String(mark), Qt::CaseInsensitive))
             return true;
     return false;

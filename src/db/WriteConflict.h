@@ -14,6 +14,17 @@
 // nothing is wrong with the data: the change is made again in a new
 // transaction, which sees what the other one committed. Procedures does that
 // for every write, a bounded number of times, then reports the conflict.
+//
+// Several computers on one server database meet a third case. Each procedure
+// looks for its row and inserts it when absent; two writers storing the same
+// row at once both find nothing, and the second insert meets the first one's
+// key in the unique index that makes "the same row" unique (schema.sql). It
+// waits for the first transaction; once that has committed the engine refuses
+// the insert as a duplicate (SQLCODE -803). Made again in a new transaction,
+// the procedure then finds the row the other one stored and updates it: the
+// row stays single and nothing is lost. Only the procedures' own inserts can
+// meet a unique index (no edit of the program changes a key), so a duplicate
+// is always this race and is treated as a conflict.
 #include <QSqlError>
 
 namespace WriteConflict {
@@ -22,8 +33,9 @@ namespace WriteConflict {
 inline constexpr int Attempts = 10;
 
 // Whether the engine refused a statement because another transaction held
-// or had changed the same row: an update conflict, a deadlock, or a lock
-// conflict (a transaction in no-wait mode, or a lock time-out).
+// or had changed the same row: an update conflict, a deadlock, a lock
+// conflict (a transaction in no-wait mode, or a lock time-out), or a
+// duplicate in a unique index stored by another transaction.
 bool isConflict(const QSqlError& error);
 
 // Waits before try number `attempt` + 1 (attempt counts the failed tries,

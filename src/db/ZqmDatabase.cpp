@@ -43,35 +43,49 @@ ZqmDatabase::~ZqmDatabase() {
 }
 
 void ZqmDatabase::connect(const QString& programPath) {
-    close();
     QString folder = programPath;
     if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
         folder += u'/';
-    filePath_ = folder + QLatin1String(FileName);
+    open(DatabaseTarget::localFile(folder + QLatin1String(FileName)));
+}
+
+DbError ZqmDatabase::openError(DbError::Reason reason, const QString& detail) const {
+    return target_.isServer() ? makeServerOpenError(reason, target_.displayName(), detail)
+                              : makeOpenError(reason, target_.path, detail);
+}
+
+void ZqmDatabase::open(const DatabaseTarget& target) {
+    close();
+    target_ = target;
 
     if (!QSqlDatabase::isDriverAvailable(QLatin1String(Driver)))
-        throw makeOpenError(
-            DbError::Reason::EngineMissing, filePath_,
+        throw openError(
+            DbError::Reason::EngineMissing,
             QCoreApplication::translate("ZqmDatabase",
                                         "Qt's Firebird driver (QIBASE plugin) is not available."));
-    // Missing: said before the engine is asked, which would only add an I/O
-    // error about the same thing.
-    if (!QFileInfo(filePath_).isFile())
-        throw makeOpenError(DbError::Reason::Missing, filePath_, QString());
-    prepareEmbeddedEngine(folder);
+    if (target_.isServer()) {
+        if (isDefaultPassword(target_.password))
+            throw openError(DbError::Reason::UnsafeLogin, QString());
+    } else {
+        // Missing: said before the engine is asked, which would only add an
+        // I/O error about the same thing.
+        if (!QFileInfo(target_.path).isFile())
+            throw openError(DbError::Reason::Missing, QString());
+        prepareEmbeddedEngine(QFileInfo(target_.path).absolutePath() + u'/');
+    }
 
     const QString name = nextConnectionName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(Driver), name);
-        // No host name: the client library takes the embedded engine.
-        db.setDatabaseName(QDir::toNativeSeparators(filePath_));
-        db.setUserName(QLatin1String(UserName));
-        db.setPassword(QLatin1String(Password));
+        target_.configure(db);
         if (!db.open()) {
             const QSqlError error = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw describeOpenFailure(filePath_, error.databaseText(), error.nativeErrorCode());
+            if (target_.isServer())
+                throw describeServerOpenFailure(target_.displayName(), error.databaseText(),
+                                                error.nativeErrorCode());
+            throw describeOpenFailure(target_.path, error.databaseText(), error.nativeErrorCode());
         }
     }
     connectionName_ = name;
@@ -83,19 +97,38 @@ void ZqmDatabase::connect(const QString& programPath) {
     }
 }
 
+bool ZqmDatabase::isDefaultPassword(const QString& password) {
+    // Firebird's documented SYSDBA password; the legacy login compares only
+    // its first eight characters.
+    const QString p = password.trimmed().toLower();
+    return p == QLatin1String("masterkey") || p == QLatin1String("masterke");
+}
+
 // A Firebird file without the program's tables opens fine; say so at once
 // rather than with an unknown-table error at the first query.
 void ZqmDatabase::checkSchema() {
-    const QStringList expected = {QStringLiteral("KONFIGURACJA"), QStringLiteral("VRZDEVICES"),
-                                  QStringLiteral("OBIEKTY"),      QStringLiteral("GATUNKI"),
-                                  QStringLiteral("WYNIKI"),       QStringLiteral("V_OBIEKTY")};
+    const QStringList expected = {QStringLiteral("KONFIGURACJA"),
+                                  QStringLiteral("VRZDEVICES"),
+                                  QStringLiteral("OBIEKTY"),
+                                  QStringLiteral("GATUNKI"),
+                                  QStringLiteral("WYNIKI"),
+                                  QStringLiteral("V_OBIEKTY"),
+                                  QStringLiteral("P_UPDATEOBIEKT_TEMP"),
+                                  QStringLiteral("P_UPDATEGATUNEK"),
+                                  QStringLiteral("P_WYNIKI_UI"),
+                                  QStringLiteral("P_SELECT_WYNIKI"),
+                                  QStringLiteral("P_SELECTDATES"),
+                                  QStringLiteral("P_SELECT_OBJECTS")};
     QStringList present;
     {
         QSqlQuery query(database());
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
+                                       "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
+                                       "union all "
+                                       "select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES "
                                        "where coalesce(RDB$SYSTEM_FLAG, 0) = 0")))
-            throw makeOpenError(DbError::Reason::Other, filePath_, query.lastError().text());
+            throw openError(DbError::Reason::Other, query.lastError().text());
         while (query.next())
             present << query.value(0).toString();
     }
@@ -104,10 +137,9 @@ void ZqmDatabase::checkSchema() {
         if (!present.contains(table))
             missing << table;
     if (!missing.isEmpty())
-        throw makeOpenError(
-            DbError::Reason::NotOurDatabase, filePath_,
-            QCoreApplication::translate("ZqmDatabase", "Missing tables or views: %1.")
-                .arg(missing.join(QStringLiteral(", "))));
+        throw openError(DbError::Reason::NotOurDatabase,
+                        QCoreApplication::translate("ZqmDatabase", "Missing tables or views: %1.")
+                            .arg(missing.join(QStringLiteral(", "))));
 }
 
 bool ZqmDatabase::isConnected() const {
@@ -149,7 +181,7 @@ void ZqmDatabase::openTables() {
             DbError::Reason::Statement,
             QCoreApplication::translate("ZqmDatabase",
                                         "The database file \"%1\" reported an error reading %2: %3")
-                .arg(QDir::toNativeSeparators(filePath_), table, error.text()));
+                .arg(target_.displayName(), table, error.text()));
     };
 
     QSqlRecord config, device;
@@ -176,15 +208,14 @@ void ZqmDatabase::openTables() {
         }
     }
     if (config.isEmpty())
-        throw makeOpenError(DbError::Reason::NotOurDatabase, filePath_,
-                            QCoreApplication::translate(
-                                "ZqmDatabase", "The configuration table KONFIGURACJA has no row."));
+        throw openError(DbError::Reason::NotOurDatabase,
+                        QCoreApplication::translate(
+                            "ZqmDatabase", "The configuration table KONFIGURACJA has no row."));
     if (device.isEmpty())
-        throw makeOpenError(
-            DbError::Reason::NotOurDatabase, filePath_,
-            QCoreApplication::translate("ZqmDatabase",
-                                        "The devices table VRZDEVICES has no row with IDDEV %1.")
-                .arg(DeviceId));
+        throw openError(DbError::Reason::NotOurDatabase,
+                        QCoreApplication::translate(
+                            "ZqmDatabase", "The devices table VRZDEVICES has no row with IDDEV %1.")
+                            .arg(DeviceId));
     trimFixedTexts(config);
     trimFixedTexts(device);
     config_ = config;

@@ -17,6 +17,7 @@
 // write that meets such a conflict again (WriteConflict.h). A query left
 // open (a model's cursor) reads the data as they were when it was executed:
 // reopen views after a change, as the object and result views do.
+#include "DatabaseTarget.h"
 #include "DbError.h"
 #include "Procedures.h"
 
@@ -44,7 +45,16 @@ public:
     // another copy of the program, or not the program's database. The
     // program never creates or alters the schema.
     void connect(const QString& programPath);
+    // Opens `target`: the embedded file as connect does, or a database on a
+    // Firebird server. A server's failures name the server and say why
+    // (unreachable, login refused, no such database, not ours); the
+    // documented default password is refused before anything is sent. A
+    // database that opens but lacks the program's tables or procedures is
+    // closed again (Reason::NotOurDatabase): nothing is ever written to it.
+    void open(const DatabaseTarget& target);
     bool isConnected() const;
+    // Firebird's documented default password (never used for a server).
+    static bool isDefaultPassword(const QString& password);
     // Commits whatever the connection still holds open and closes it. Drop
     // the queries and models on the connection first.
     void close();
@@ -66,8 +76,12 @@ public:
     QSqlRecord configRow() const { return config_; }
     QSqlRecord deviceRow() const { return device_; }
 
-    // The full path of the database file (set by connect).
-    QString filePath() const { return filePath_; }
+    // The full path of the database file (set by connect); for a server, the
+    // path or alias there.
+    QString filePath() const { return target_.path; }
+    // Where the connection goes; another attachment opened from it (the
+    // import's writer) reaches the same database.
+    const DatabaseTarget& target() const { return target_; }
     // The connection, for the views, the report and the chart.
     QSqlDatabase database() const;
     // The procedure calls and single-row changes on this connection.
@@ -77,7 +91,9 @@ private:
     void checkSchema();
 
     QString connectionName_;
-    QString filePath_;
+    DbError openError(DbError::Reason reason, const QString& detail) const;
+
+    DatabaseTarget target_;
     QSqlRecord config_;
     QSqlRecord device_;
     bool tablesOpen_ = false;

@@ -43,8 +43,21 @@
  *    stored; OBIEKTY.DATA_DODANIA the time the object row was created;
  *    NAZWA_LONG stays NULL. The device row is DEV_TYPE 'ZQM', NUMER_SER 0.
  *  - Indexes: results by species row and time (which also serves the match
- *    of P_WYNIKI_UI), species rows by object (unique with the species
- *    number), objects by device (unique with number and name).
+ *    of P_WYNIKI_UI), species rows by object and species number, objects by
+ *    device, number and name: the lookups of the three procedures.
+ *  - Uniqueness: what each procedure takes for "the same row" is unique in
+ *    the database itself, so that several computers writing to one server
+ *    database cannot store a row twice: objects by (IDDEV, IDO_INDEV,
+ *    NAZWA_DEV), species rows by (IDOB, IDGATUNKU), results by (IDOB,
+ *    DATACZAS, DANE3). The procedures match with IS NOT DISTINCT FROM, for
+ *    which two NULLs are the same, while a plain UNIQUE constraint lets any
+ *    number of rows with a NULL through; so each uniqueness is an index on
+ *    one expression that spells NULL apart from every value ('-' for NULL,
+ *    '=' before a text). A nullable text comes last, because the engine
+ *    compares texts, and index keys, without trailing blanks, as the
+ *    procedures' match does. When two writers insert the same row at once,
+ *    the second meets the first's key and is made again, and then finds and
+ *    updates that row (WriteConflict.h).
  *  - The view joins the three tables with inner joins: the foreign keys
  *    guarantee every species row its object and every object its device.
  *  - The view gives DEV_TYPE trimmed. Over a UTF8 connection Qt's QIBASE
@@ -98,10 +111,7 @@ CREATE TABLE OBIEKTY (
     DATA_DODANIA TIMESTAMP,
     CONSTRAINT PK_OBIEKTY PRIMARY KEY (IDOB),
     CONSTRAINT FK_OBIEKTY_VRZDEVICES FOREIGN KEY (IDDEV)
-        REFERENCES VRZDEVICES (IDDEV),
-    /* The match key of P_UPDATEOBIEKT_TEMP; also the index of the object
-       queries, which filter by device. */
-    CONSTRAINT UQ_OBIEKTY_DEV_NAME UNIQUE (IDDEV, IDO_INDEV, NAZWA_DEV)
+        REFERENCES VRZDEVICES (IDDEV)
 );
 
 CREATE TABLE GATUNKI (
@@ -115,9 +125,7 @@ CREATE TABLE GATUNKI (
     REZI2     INTEGER DEFAULT 0,
     CONSTRAINT PK_GATUNKI PRIMARY KEY (IDG),
     CONSTRAINT FK_GATUNKI_OBIEKTY FOREIGN KEY (IDOB)
-        REFERENCES OBIEKTY (IDOB) ON DELETE CASCADE,
-    /* The match key of P_UPDATEGATUNEK: one line per object and species. */
-    CONSTRAINT UQ_GATUNKI_OB_GAT UNIQUE (IDOB, IDGATUNKU)
+        REFERENCES OBIEKTY (IDOB) ON DELETE CASCADE
 );
 
 CREATE TABLE WYNIKI (
@@ -140,9 +148,27 @@ CREATE TABLE WYNIKI (
         REFERENCES GATUNKI (IDG) ON DELETE CASCADE
 );
 
+/* The lookups of P_UPDATEOBIEKT_TEMP (also the object queries, which filter
+   by device) and P_UPDATEGATUNEK. */
+CREATE INDEX IX_OBIEKTY_DEV_NAME ON OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV);
+CREATE INDEX IX_GATUNKI_OB_GAT ON GATUNKI (IDOB, IDGATUNKU);
+
 /* Results by species row and time: the result view, the report (order by
    DATACZAS) and the match of P_WYNIKI_UI on (IDOB, DATACZAS, DANE3). */
 CREATE INDEX IX_WYNIKI_IDOB_DATACZAS ON WYNIKI (IDOB, DATACZAS, DANE3);
+
+/* ---- Uniqueness: one row for each match of the procedures -------------- */
+/* (scripts/server-schema.sh adds this section to a database copied from an
+   older file; keep it between the two marker lines.) */
+/* UNIQUENESS BEGIN */
+CREATE UNIQUE INDEX UX_OBIEKTY_SAME ON OBIEKTY COMPUTED BY (
+    IDDEV || '/' || IDO_INDEV || '/' || COALESCE('=' || NAZWA_DEV, '-'));
+CREATE UNIQUE INDEX UX_GATUNKI_SAME ON GATUNKI COMPUTED BY (
+    IDOB || '/' || COALESCE(CAST(IDGATUNKU AS VARCHAR(11)), '-'));
+CREATE UNIQUE INDEX UX_WYNIKI_SAME ON WYNIKI COMPUTED BY (
+    IDOB || '/' || COALESCE(CAST(DATACZAS AS VARCHAR(24)), '-') || '/' ||
+    COALESCE(CAST(DANE3 AS VARCHAR(11)), '-'));
+/* UNIQUENESS END */
 
 /* ---- View -------------------------------------------------------------- */
 

@@ -2,13 +2,12 @@
 
 #include "ZqmDatabase.h"
 
-#include <QFileInfo>
 #include <memory>
 
-ImportWriter::ImportWriter(const QString& filePath) {
+ImportWriter::ImportWriter(const DatabaseTarget& target) {
     std::promise<void> opened;
     std::future<void> openResult = opened.get_future();
-    thread_ = std::thread(&ImportWriter::loop, this, filePath, std::move(opened));
+    thread_ = std::thread(&ImportWriter::loop, this, target, std::move(opened));
     try {
         openResult.get();
     } catch (...) {
@@ -27,11 +26,11 @@ ImportWriter::~ImportWriter() {
         thread_.join();
 }
 
-void ImportWriter::loop(QString filePath, std::promise<void> opened) {
+void ImportWriter::loop(DatabaseTarget target, std::promise<void> opened) {
     // The connection belongs to this thread: opened, used and closed here.
     ZqmDatabase database;
     try {
-        database.connect(QFileInfo(filePath).absolutePath());
+        database.open(target);
     } catch (...) {
         opened.set_exception(std::current_exception());
         return;

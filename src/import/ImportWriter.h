@@ -11,6 +11,7 @@
 // because the import stops at the first error it collects and nothing may be
 // written after that. Otherwise the destructor lets the queued jobs finish
 // before it closes the connection, so nothing queued is lost.
+#include "DatabaseTarget.h"
 #include "Procedures.h"
 
 #include <QList>
@@ -24,9 +25,10 @@
 
 class ImportWriter {
 public:
-    // Opens a second connection to `filePath` (the main window's database
-    // file). Throws the DbError of the open when it fails.
-    explicit ImportWriter(const QString& filePath);
+    // Opens a second attachment to `target` (the main window's database: the
+    // file, or the same database on the server). Throws the DbError of the
+    // open when it fails.
+    explicit ImportWriter(const DatabaseTarget& target);
     ~ImportWriter();
     ImportWriter(const ImportWriter&) = delete;
     ImportWriter& operator=(const ImportWriter&) = delete;
@@ -43,7 +45,7 @@ private:
         std::function<void(std::exception_ptr)> fail; // hands an error to the future
     };
     template <class T> std::future<T> submit(std::function<T(Procedures&)> work);
-    void loop(QString filePath, std::promise<void> opened);
+    void loop(DatabaseTarget target, std::promise<void> opened);
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -96,7 +96,7 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
         // Every write goes through the writer, in the documented order; what
         // it has been given is on disk before any result of the import is
         // judged (see ImportWriter.h for why it runs beside the exchange).
-        ImportWriter writer(parts_.database->filePath());
+        ImportWriter writer(parts_.database->target());
 
         progress.ProgressBar1->setValue(50);
         QByteArray command("L\r");

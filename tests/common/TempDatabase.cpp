@@ -12,7 +12,26 @@
 #endif
 
 QString TempDatabase::builtFile() {
+    if (onServer())
+        return qEnvironmentVariable("ZQM_TEST_SERVER_TEMPLATE");
     return QStringLiteral(ZQM_BIN_DIR "/") + QLatin1String(ZqmDatabase::FileName);
+}
+
+bool TempDatabase::onServer() {
+    return !qEnvironmentVariableIsEmpty("ZQM_TEST_SERVER");
+}
+
+DatabaseTarget TempDatabase::target() const {
+    if (!onServer())
+        return DatabaseTarget::localFile(filePath());
+    DatabaseTarget t;
+    const QString server = qEnvironmentVariable("ZQM_TEST_SERVER"); // host/port
+    t.host = server.section(u'/', 0, 0);
+    t.port = server.section(u'/', 1, 1).toInt();
+    t.path = filePath();
+    t.user = qEnvironmentVariable("ZQM_TEST_SERVER_USER");
+    t.password = qEnvironmentVariable("ZQM_TEST_SERVER_PASSWORD");
+    return t;
 }
 
 TempDatabase::TempDatabase(Mode mode) {
@@ -28,7 +47,7 @@ TempDatabase::TempDatabase(Mode mode) {
     QFile::setPermissions(filePath(),
                           QFile::permissions(filePath()) | QFile::WriteOwner | QFile::ReadOwner);
     if (mode == Open) {
-        db_.connect(programPath());
+        db_.open(target());
         db_.openTables();
     }
 }
@@ -52,9 +71,7 @@ QSqlDatabase TempDatabase::secondConnection() {
         secondName_ = QStringLiteral("zqm-test-second-%1").arg(++counter);
         prepareEmbeddedEngine(programPath());
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), secondName_);
-        db.setDatabaseName(filePath());
-        db.setUserName(QLatin1String(ZqmDatabase::UserName));
-        db.setPassword(QLatin1String(ZqmDatabase::Password));
+        target().configure(db);
         if (!db.open())
             throw std::runtime_error(
                 ("TempDatabase: second connection failed: " + db.lastError().text()).toStdString());

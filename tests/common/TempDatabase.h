@@ -9,6 +9,13 @@
 //   QSqlQuery q(tdb.sql());
 //
 //   TempDatabase raw(TempDatabase::CopyOnly); // for failure tests: just the file
+//
+// On a Firebird server: when ZQM_TEST_SERVER names one ("host/port"), the
+// copy is made of the database the server-schema script put there
+// (ZQM_TEST_SERVER_TEMPLATE, a file the server can reach under the same path)
+// and every connection of the fixture goes through the server with the login
+// ZQM_TEST_SERVER_USER / ZQM_TEST_SERVER_PASSWORD. The same tests then run
+// against the server (scripts/test-server.sh).
 #include "ZqmDatabase.h"
 
 #include <QSqlDatabase>
@@ -30,6 +37,11 @@ public:
     QString filePath() const;
     // The built database file the copies are made from.
     static QString builtFile();
+
+    // Whether the fixture works through a Firebird server (ZQM_TEST_SERVER).
+    static bool onServer();
+    // Where the fixture's connections go: the copy, embedded or on the server.
+    DatabaseTarget target() const;
 
     ZqmDatabase& db() { return db_; }
     QSqlDatabase sql() const { return db_.database(); }

@@ -49,7 +49,7 @@ TEST(Connection, StoredLanguageIsCommittedAndReadAtTheNextStart) {
     tdb.db().close();
     EXPECT_FALSE(tdb.db().isConnected());
 
-    tdb.db().connect(tdb.programPath());
+    tdb.db().open(tdb.target());
     tdb.db().openTables();
     EXPECT_EQ(tdb.db().configLang(), 5);
 }

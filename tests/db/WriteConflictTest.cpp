@@ -27,13 +27,11 @@ QDateTime at(int minute) {
 class OtherWriter {
 public:
     OtherWriter(TempDatabase& tdb, QString change, int holdMs)
-        : thread_([this, path = tdb.filePath(), change, holdMs] {
+        : thread_([this, target = tdb.target(), change, holdMs] {
               const QString name = QStringLiteral("other-writer");
               {
                   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
-                  db.setDatabaseName(path);
-                  db.setUserName(QLatin1String(ZqmDatabase::UserName));
-                  db.setPassword(QLatin1String(ZqmDatabase::Password));
+                  target.configure(db);
                   db.open();
                   db.transaction();
                   {
@@ -258,4 +256,158 @@ TEST(WriteConflict, BatchRecordsMeetingATickAreStoredWithTheTickKept) {
     EXPECT_EQ(tdb.committedInt(
                   QStringLiteral("select REZI1 from WYNIKI where IDWYN = %1").arg(line.results[2])),
               1);
+}
+
+// What each procedure takes for "the same row" is unique in the database
+// itself, NULLs included (the procedures match with IS NOT DISTINCT FROM),
+// and nothing else is refused: a second computer's insert can never leave
+// a row twice.
+TEST(WriteConflict, TheProceduresSameRowIsUniqueInTheDatabase) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, 'Nowak')",
+         "insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, 'Nowak')", true},
+        {"insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, NULL)",
+         "insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, NULL)", true},
+        // The engine compares texts without trailing blanks, as the lookup does.
+        {"insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, 'Nowak')",
+         "insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, 'Nowak  ')", true},
+        {"insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, NULL)",
+         "insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, '')", false},
+        {"insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, '-')",
+         "insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, NULL)", false},
+        {"insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 11, 'A')",
+         "insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, '1/=A')", false},
+        {"insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, 'nowak')",
+         "insert into OBIEKTY (IDDEV, IDO_INDEV, NAZWA_DEV) values (20, 1, 'Nowak')", false},
+        {"insert into GATUNKI (IDOB, IDGATUNKU) values (1, 3)",
+         "insert into GATUNKI (IDOB, IDGATUNKU) values (1, 3)", true},
+        {"insert into GATUNKI (IDOB, IDGATUNKU) values (1, NULL)",
+         "insert into GATUNKI (IDOB, IDGATUNKU) values (1, NULL)", true},
+        {"insert into GATUNKI (IDOB, IDGATUNKU) values (1, 3)",
+         "insert into GATUNKI (IDOB, IDGATUNKU) values (2, 3)", false},
+        {"insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, '2024-08-13 14:00', 7)",
+         "insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, '2024-08-13 14:00', 7)", true},
+        {"insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, NULL, NULL)",
+         "insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, NULL, NULL)", true},
+        {"insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, NULL, 7)",
+         "insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, NULL, 7)", true},
+        {"insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, '2024-08-13 14:00', 7)",
+         "insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, '2024-08-13 14:00:00.0001', 7)",
+         false},
+        {"insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, '2024-08-13 14:00', 7)",
+         "insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, '2024-08-13 14:00', 8)", false},
+        {"insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, NULL, 7)",
+         "insert into WYNIKI (IDOB, DATACZAS, DANE3) values (1, NULL, NULL)", false},
+    };
+    TempDatabase tdb;
+    Procedures p = tdb.procedures();
+    const int idob = p.updateObiektTemp(20, 99, QStringLiteral("Base"));
+    ASSERT_EQ(p.updateGatunek(idob, 1, QStringLiteral("Wheat")), 1);
+    p.updateGatunek(p.updateObiektTemp(20, 98, QStringLiteral("Base2")), 1, QStringLiteral("Rye"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        QSqlDatabase db = tdb.sql();
+        ASSERT_TRUE(db.transaction());
+        {
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QLatin1String(c.first))) << q.lastError().text().toStdString();
+            const bool stored = q.exec(QLatin1String(c.second));
+            EXPECT_EQ(!stored, c.refused) << q.lastError().text().toStdString();
+            if (!stored)
+                EXPECT_EQ(q.lastError().nativeErrorCode(), "-803");
+        }
+        db.rollback();
+    }
+}
+
+// Two computers store the same row at once: each procedure finds nothing and
+// inserts, the second insert meets the first one's key, waits for it, and is
+// made again, and then finds and updates the row the other one stored. One
+// row, the later writer's values, no error.
+TEST(WriteConflict, TwoWritersInsertingTheSameRowLeaveItOnce) {
+    struct Case {
+        const char* name;
+        const char* other;                    // the other computer's call, held open
+        std::function<int(Procedures&)> ours; // ours meanwhile; returns a key
+        const char* rows;                     // must give 1
+        const char* otherKey;                 // the other's key, to compare with ours
+    };
+    const Case cases[] = {
+        {"object", "execute procedure P_UPDATEOBIEKT_TEMP(20, 5, 'Kowal')",
+         [](Procedures& p) { return p.updateObiektTemp(20, 5, QStringLiteral("Kowal")); },
+         "select count(*) from OBIEKTY where NAZWA_DEV = 'Kowal'",
+         "select IDOB from OBIEKTY where NAZWA_DEV = 'Kowal'"},
+        {"species row", "execute procedure P_UPDATEGATUNEK(1, 7, 'Oats')",
+         [](Procedures& p) { return p.updateGatunek(1, 7, QStringLiteral("Oats")); },
+         "select count(*) from GATUNKI where IDOB = 1 and IDGATUNKU = 7",
+         "select IDG from GATUNKI where IDOB = 1 and IDGATUNKU = 7"},
+        {"measurement",
+         "execute procedure P_WYNIKI_UI(1, '2024-08-13 15:00', 11, 20, 42, 70, 0, '', 0, 0)",
+         [](Procedures& p) {
+             WynikiUiInput in;
+             in.idOb = 1;
+             in.dataCzas = QDateTime(QDate(2024, 8, 13), QTime(15, 0));
+             in.dane1 = 12.5f;
+             in.dane3 = 42;
+             p.wynikiUi(in);
+             return 0;
+         },
+         "select count(*) from WYNIKI where DANE3 = 42 and DANE1 = 12.5", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDatabase tdb;
+        Procedures p = tdb.procedures();
+        ASSERT_EQ(p.updateGatunek(p.updateObiektTemp(20, 1, QStringLiteral("Nowak")), 1,
+                                  QStringLiteral("Wheat")),
+                  1);
+        OtherWriter other(tdb, QLatin1String(c.other), 300);
+        QElapsedTimer waited;
+        waited.start();
+        int key = 0;
+        ASSERT_NO_THROW(key = c.ours(p));
+        EXPECT_GE(waited.elapsed(), 200); // it waited for the other insert
+        other.join();
+        EXPECT_TRUE(other.error.isEmpty()) << other.error.toStdString();
+        EXPECT_EQ(other.commits, 1);
+        EXPECT_EQ(tdb.committedInt(QLatin1String(c.rows)), 1);
+        if (c.otherKey)
+            EXPECT_EQ(key, tdb.committedInt(QLatin1String(c.otherKey)));
+    }
+}
+
+// The import's batch meets a measurement another computer is storing: the
+// batch keeps its other records, and that one is stored once, updated.
+TEST(WriteConflict, BatchMeetingAnotherComputersInsertStoresEveryRecordOnce) {
+    TempDatabase tdb;
+    Procedures p = tdb.procedures();
+    const int idObj = p.updateObiektTemp(20, 1, QStringLiteral("Nowak"));
+    ASSERT_EQ(p.updateGatunek(idObj, 1, QStringLiteral("Wheat")), 1);
+    QList<MeasurementRow> rows;
+    for (int k = 0; k < 4; ++k) {
+        MeasurementRow row;
+        row.idGatunku = 1;
+        row.nazwaGat = QStringLiteral("Wheat");
+        row.dataCzas = at(k);
+        row.dane1 = 16.0f;
+        row.dane3 = k;
+        rows << row;
+    }
+    OtherWriter other(tdb,
+                      QStringLiteral("execute procedure P_WYNIKI_UI(1, '2024-08-13 14:02', "
+                                     "11, 20, 2, 70, 0, '', 0, 0)"),
+                      300);
+    const QList<MeasurementOutcome> outcomes = p.storeMeasurements(idObj, rows);
+    other.join();
+    EXPECT_TRUE(other.error.isEmpty()) << other.error.toStdString();
+    ASSERT_EQ(outcomes.size(), 4);
+    for (const MeasurementOutcome& o : outcomes)
+        EXPECT_TRUE(o.stored) << o.error.toStdString();
+    EXPECT_EQ(tdb.committedInt("select count(*) from WYNIKI"), 4);
+    EXPECT_EQ(tdb.committedInt("select count(*) from WYNIKI where DANE1 = 16"), 4);
 }

@@ -88,7 +88,9 @@ TEST(Translations, EveryLanguageTranslatesEverySourceText) {
     const struct {
         const char* iso; // nullptr: every language
         const char* source;
-    } sameAsEnglish[] = {{nullptr, "OK"}, {nullptr, "√"}, {"pl", "START"}};
+    } sameAsEnglish[] = {{nullptr, "OK"},   {nullptr, "√"},      {"pl", "START"},
+                         {"de", "Server:"}, {"it", "Server:"},   {"pl", "Port:"},
+                         {"de", "Port:"},   {"it", "Password:"}, {"it", "Database..."}};
 
     const QDir dir(QStringLiteral(ZQM_SOURCE_DIR "/src/i18n/translations"));
     LanguageEngine engine;

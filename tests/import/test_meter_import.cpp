@@ -477,7 +477,7 @@ TEST_F(ImportTest, WriterWritesNothingAfterAFailedWrite) {
     row.idGatunku = 1;
     row.dataCzas = QDateTime(QDate(2024, 8, 13), QTime(6, 0, 0));
     {
-        ImportWriter writer(tdb.filePath());
+        ImportWriter writer(tdb.db().target());
         auto good = writer.updateObiektTemp(20, 1, "Good");
         auto bad = writer.updateObiektTemp(20, 2, "BAD");
         auto late = writer.updateObiektTemp(20, 3, "Late");

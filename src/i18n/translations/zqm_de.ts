@@ -24,7 +24,7 @@
         <translation>die Liste der markierten Datensätze</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>The supplier name is %1 characters long; at most %2 fit.
 The name was not changed.</source>
         <translation>Der Lieferantenname ist %1 Zeichen lang; höchstens %2 passen.
@@ -37,6 +37,80 @@ Der Name wurde nicht geändert.</translation>
         <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>Die Ergebnisse für das Diagramm konnten nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseChoice</name>
+    <message>
+        <location filename="../../app/DatabaseChoice.cpp" line="+43"/>
+        <source>No password was given for the server login.</source>
+        <translation>Für die Anmeldung am Server wurde kein Passwort angegeben.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The password could not be kept in the desktop&apos;s password store, so it will be asked for at the next start.
+
+%1</source>
+        <translation>Das Passwort konnte nicht im Passwortspeicher des Desktops abgelegt werden; es wird beim nächsten Start erneut abgefragt.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The measurement database is not open. Choose where it is with the &quot;Database&quot; button in the window&apos;s header.
+
+%1</source>
+        <translation>Die Messdatenbank ist nicht geöffnet. Wählen Sie ihren Ort mit der Schaltfläche „Datenbank“ im Kopf des Fensters.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <location filename="../../app/DatabaseLocation.cpp" line="+47"/>
+        <source>Enter the name or address of the Firebird server.</source>
+        <translation>Geben Sie den Namen oder die Adresse des Firebird-Servers ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server name &quot;%1&quot; is not a host name or address.</source>
+        <translation>Der Servername „%1“ ist kein Hostname und keine Adresse.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The port must be a number from 1 to 65535 (Firebird&apos;s own is 3050).</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein (der von Firebird ist 3050).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the database&apos;s path on the server, or its alias there.</source>
+        <translation>Geben Sie den Pfad der Datenbank auf dem Server oder ihren Alias dort ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the user name of the server login.</source>
+        <translation>Geben Sie den Benutzernamen für die Anmeldung am Server ein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the password of the server login.</source>
+        <translation>Geben Sie das Passwort für die Anmeldung am Server ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is Firebird&apos;s documented default password, which everybody knows; the program does not use it. Give the login a password of its own.</source>
+        <translation>Das ist das dokumentierte Standardpasswort von Firebird, das jeder kennt; das Programm verwendet es nicht. Geben Sie der Anmeldung ein eigenes Passwort.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Database: on this computer</source>
+        <translation>Datenbank: auf diesem Computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1 on the Firebird server %2:%3, user %4</source>
+        <translation>Datenbank: %1 auf dem Firebird-Server %2:%3, Benutzer %4</translation>
     </message>
 </context>
 <context>
@@ -279,6 +353,59 @@ Der Name wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
+    <name>TDatabaseForm</name>
+    <message>
+        <location filename="../../app/TDatabaseForm.cpp" line="+112"/>
+        <source>Measurement database</source>
+        <translation>Messdatenbank</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On this computer (the database file ZQMBASE.fb)</source>
+        <translation>Auf diesem Computer (die Datenbankdatei ZQMBASE.fb)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On a Firebird server, shared by several computers</source>
+        <translation>Auf einem Firebird-Server, gemeinsam für mehrere Computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database path or alias:</source>
+        <translation>Datenbankpfad oder Alias:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kept in the desktop&apos;s password store</source>
+        <translation>wird im Passwortspeicher des Desktops aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The database on the server must hold the program&apos;s tables: see &quot;Several computers, one database&quot; in the README for setting up the server and copying this computer&apos;s data to it.</source>
+        <translation>Die Datenbank auf dem Server muss die Tabellen des Programms enthalten: Wie der Server eingerichtet und die Daten dieses Computers dorthin kopiert werden, steht im README unter „Several computers, one database“.</translation>
+    </message>
+</context>
+<context>
     <name>TDostawcyForm</name>
     <message>
         <location filename="../../customise/TDostawcyForm.cpp" line="+54"/>
@@ -356,7 +483,7 @@ Der Name wurde nicht geändert.</translation>
 <context>
     <name>TMainUniZQMForm</name>
     <message>
-        <location filename="../../app/MainWindowLayout.cpp" line="+249"/>
+        <location filename="../../app/MainWindowLayout.cpp" line="+258"/>
         <source>Device:</source>
         <translation>Gerät:</translation>
     </message>
@@ -432,6 +559,11 @@ Der Name wurde nicht geändert.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Database...</source>
+        <translation>Datenbank...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Moisture results</source>
         <translation>Messergebnisse Feuchte</translation>
     </message>
@@ -451,7 +583,23 @@ Der Name wurde nicht geändert.</translation>
         <translation>Markierte Datensätze löschen</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+100"/>
+        <source>Password of the user %1 on the Firebird server %2:</source>
+        <translation>Passwort des Benutzers %1 auf dem Firebird-Server %2:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Measurement database</source>
+        <translation>Messdatenbank</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use the database on this computer instead? (No: the program stays without a database until you choose one with &quot;Database...&quot;.)</source>
+        <translation>Stattdessen die Datenbank auf diesem Computer verwenden? (Nein: Das Programm bleibt ohne Datenbank, bis Sie eine mit „Datenbank...“ wählen.)</translation>
+    </message>
+    <message>
+        <location line="+205"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Die Messdatenbank ist nicht geöffnet, daher kann nichts vom Messgerät geladen werden. Beheben Sie das beim Start gemeldete Problem und starten Sie das Programm neu.</translation>
     </message>
@@ -542,7 +690,37 @@ Sind Sie sicher?</translation>
         <translation>Das Datenbanksystem kann keinen Ordner für seine Sperrdateien verwenden (versucht: %1). Prüfen Sie, ob der Ordner angelegt und beschrieben werden kann, oder geben Sie einen Ordner in der Umgebungsvariablen FIREBIRD_LOCK an.</translation>
     </message>
     <message>
-        <location filename="../../db/OpenFailure.cpp" line="+44"/>
+        <location filename="../../db/OpenFailure.cpp" line="+68"/>
+        <source>no Firebird server answers at that address. Check the server&apos;s name and port, that the server is running, and that no firewall stands between.</source>
+        <translation>unter dieser Adresse antwortet kein Firebird-Server. Prüfen Sie Namen und Port des Servers, ob der Server läuft und ob keine Firewall dazwischen steht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the server refused the user name and password. Check both, or ask the server&apos;s administrator for a login.</source>
+        <translation>der Server hat Benutzername und Passwort abgelehnt. Prüfen Sie beides oder bitten Sie den Administrator des Servers um eine Anmeldung.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password is Firebird&apos;s documented default password, which everybody knows. Give the server&apos;s administrator user a password of its own, or use another user.</source>
+        <translation>das Passwort ist das dokumentierte Standardpasswort von Firebird, das jeder kennt. Geben Sie dem Administrator des Servers ein eigenes Passwort oder verwenden Sie einen anderen Benutzer.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server has no database at that path or alias. Check the path, or put the program&apos;s tables on the server first (see the README).</source>
+        <translation>der Server hat unter diesem Pfad oder Alias keine Datenbank. Prüfen Sie den Pfad oder legen Sie zuerst die Tabellen des Programms auf dem Server an (siehe README).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server cannot read and write the database file. Check the file&apos;s permissions on the server.</source>
+        <translation>der Server kann die Datenbankdatei nicht lesen und schreiben. Prüfen Sie die Zugriffsrechte der Datei auf dem Server.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the database on the server is not the program&apos;s measurement database. Put the program&apos;s tables on it first (see the README).</source>
+        <translation>die Datenbank auf dem Server ist nicht die Messdatenbank des Programms. Legen Sie zuerst die Tabellen des Programms darin an (siehe README).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>the file does not exist. The database file ZQMBASE.fb belongs in the program&apos;s folder; reinstall the program or put the file back.</source>
         <translation>die Datei existiert nicht. Die Datenbankdatei ZQMBASE.fb gehört in den Programmordner; installieren Sie das Programm neu oder legen Sie die Datei wieder dorthin.</translation>
     </message>
@@ -592,7 +770,7 @@ Sind Sie sicher?</translation>
         <translation>die Datei ist eine Datenbank, aber nicht die Messdatenbank des Programms.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>the database engine refused to open it.</source>
         <translation>das Datenbanksystem hat das Öffnen verweigert.</translation>
     </message>
@@ -603,11 +781,17 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+16"/>
         <source>Details: %1</source>
         <translation>Einzelheiten: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+23"/>
+        <location line="-5"/>
+        <source>Cannot open the database &quot;%1&quot; on the Firebird server: %2</source>
+        <translation>Die Datenbank „%1“ auf dem Firebird-Server kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../db/Procedures.cpp" line="+24"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Die Datenbankdatei „%1“ meldete einen Fehler (%2): %3</translation>
     </message>
@@ -631,7 +815,7 @@ Sind Sie sicher?</translation>
         <translation>%1: Auf der Verbindung ist bereits eine Transaktion offen.</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+279"/>
         <source>ticking an object line</source>
         <translation>Markieren einer Objektzeile</translation>
     </message>
@@ -666,12 +850,12 @@ Sind Sie sicher?</translation>
         <translation>Speichern der Sprache</translation>
     </message>
     <message>
-        <location filename="../../db/ZqmDatabase.cpp" line="+55"/>
+        <location filename="../../db/ZqmDatabase.cpp" line="+64"/>
         <source>Qt&apos;s Firebird driver (QIBASE plugin) is not available.</source>
         <translation>Der Firebird-Treiber von Qt (Plugin QIBASE) ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Missing tables or views: %1.</source>
         <translation>Fehlende Tabellen oder Sichten: %1.</translation>
     </message>
@@ -691,7 +875,7 @@ Sind Sie sicher?</translation>
         <translation>Die Konfigurationstabelle KONFIGURACJA enthält keine Zeile.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The devices table VRZDEVICES has no row with IDDEV %1.</source>
         <translation>Die Gerätetabelle VRZDEVICES enthält keine Zeile mit IDDEV %1.</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>la lista de registros marcados</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>The supplier name is %1 characters long; at most %2 fit.
 The name was not changed.</source>
         <translation>El nombre del proveedor tiene %1 caracteres; caben como máximo %2.
@@ -37,6 +37,80 @@ El nombre no se ha cambiado.</translation>
         <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>No se pudieron leer los resultados para el gráfico: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseChoice</name>
+    <message>
+        <location filename="../../app/DatabaseChoice.cpp" line="+43"/>
+        <source>No password was given for the server login.</source>
+        <translation>No se ha indicado ninguna contraseña para el acceso al servidor.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The password could not be kept in the desktop&apos;s password store, so it will be asked for at the next start.
+
+%1</source>
+        <translation>No se ha podido guardar la contraseña en el almacén de contraseñas del escritorio; se volverá a pedir en el próximo inicio.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The measurement database is not open. Choose where it is with the &quot;Database&quot; button in the window&apos;s header.
+
+%1</source>
+        <translation>La base de datos de mediciones no está abierta. Indique dónde está con el botón «Base de datos» de la cabecera de la ventana.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <location filename="../../app/DatabaseLocation.cpp" line="+47"/>
+        <source>Enter the name or address of the Firebird server.</source>
+        <translation>Escriba el nombre o la dirección del servidor Firebird.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server name &quot;%1&quot; is not a host name or address.</source>
+        <translation>El nombre de servidor «%1» no es un nombre de host ni una dirección.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The port must be a number from 1 to 65535 (Firebird&apos;s own is 3050).</source>
+        <translation>El puerto debe ser un número de 1 a 65535 (el de Firebird es 3050).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the database&apos;s path on the server, or its alias there.</source>
+        <translation>Escriba la ruta de la base de datos en el servidor, o su alias allí.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the user name of the server login.</source>
+        <translation>Escriba el nombre de usuario para el acceso al servidor.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the password of the server login.</source>
+        <translation>Escriba la contraseña para el acceso al servidor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is Firebird&apos;s documented default password, which everybody knows; the program does not use it. Give the login a password of its own.</source>
+        <translation>Es la contraseña predeterminada documentada de Firebird, que todo el mundo conoce; el programa no la usa. Asigne a esa cuenta una contraseña propia.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Database: on this computer</source>
+        <translation>Base de datos: en este ordenador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1 on the Firebird server %2:%3, user %4</source>
+        <translation>Base de datos: %1 en el servidor Firebird %2:%3, usuario %4</translation>
     </message>
 </context>
 <context>
@@ -279,6 +353,59 @@ El nombre no se ha cambiado.</translation>
     </message>
 </context>
 <context>
+    <name>TDatabaseForm</name>
+    <message>
+        <location filename="../../app/TDatabaseForm.cpp" line="+112"/>
+        <source>Measurement database</source>
+        <translation>Base de datos de mediciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On this computer (the database file ZQMBASE.fb)</source>
+        <translation>En este ordenador (el archivo de base de datos ZQMBASE.fb)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On a Firebird server, shared by several computers</source>
+        <translation>En un servidor Firebird, compartida por varios ordenadores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database path or alias:</source>
+        <translation>Ruta o alias de la base:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kept in the desktop&apos;s password store</source>
+        <translation>se guarda en el almacén de contraseñas del escritorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The database on the server must hold the program&apos;s tables: see &quot;Several computers, one database&quot; in the README for setting up the server and copying this computer&apos;s data to it.</source>
+        <translation>La base de datos del servidor debe contener las tablas del programa: la sección «Several computers, one database» del README explica cómo preparar el servidor y copiar en él los datos de este ordenador.</translation>
+    </message>
+</context>
+<context>
     <name>TDostawcyForm</name>
     <message>
         <location filename="../../customise/TDostawcyForm.cpp" line="+54"/>
@@ -356,7 +483,7 @@ El nombre no se ha cambiado.</translation>
 <context>
     <name>TMainUniZQMForm</name>
     <message>
-        <location filename="../../app/MainWindowLayout.cpp" line="+249"/>
+        <location filename="../../app/MainWindowLayout.cpp" line="+258"/>
         <source>Device:</source>
         <translation>Dispositivo:</translation>
     </message>
@@ -432,6 +559,11 @@ El nombre no se ha cambiado.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Database...</source>
+        <translation>Base de datos...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Moisture results</source>
         <translation>Resultados de humedad</translation>
     </message>
@@ -451,7 +583,23 @@ El nombre no se ha cambiado.</translation>
         <translation>Eliminar registros marcados</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+100"/>
+        <source>Password of the user %1 on the Firebird server %2:</source>
+        <translation>Contraseña del usuario %1 en el servidor Firebird %2:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Measurement database</source>
+        <translation>Base de datos de mediciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use the database on this computer instead? (No: the program stays without a database until you choose one with &quot;Database...&quot;.)</source>
+        <translation>¿Usar en su lugar la base de datos de este ordenador? (No: el programa queda sin base de datos hasta que elija una con «Base de datos...».)</translation>
+    </message>
+    <message>
+        <location line="+205"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base de datos de mediciones no está abierta, por lo que no se puede descargar nada del medidor. Corrija el problema indicado al iniciar y vuelva a abrir el programa.</translation>
     </message>
@@ -542,7 +690,37 @@ Are you sure?</source>
         <translation>El motor de la base de datos no puede usar ninguna carpeta para sus archivos de bloqueo (se intentó %1). Compruebe que la carpeta se puede crear y que se puede escribir en ella, o indique una en la variable de entorno FIREBIRD_LOCK.</translation>
     </message>
     <message>
-        <location filename="../../db/OpenFailure.cpp" line="+44"/>
+        <location filename="../../db/OpenFailure.cpp" line="+68"/>
+        <source>no Firebird server answers at that address. Check the server&apos;s name and port, that the server is running, and that no firewall stands between.</source>
+        <translation>ningún servidor Firebird responde en esa dirección. Compruebe el nombre y el puerto del servidor, que el servidor esté en marcha y que ningún cortafuegos lo impida.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the server refused the user name and password. Check both, or ask the server&apos;s administrator for a login.</source>
+        <translation>el servidor ha rechazado el nombre de usuario y la contraseña. Compruebe ambos o pida un acceso al administrador del servidor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password is Firebird&apos;s documented default password, which everybody knows. Give the server&apos;s administrator user a password of its own, or use another user.</source>
+        <translation>la contraseña es la contraseña predeterminada documentada de Firebird, que todo el mundo conoce. Asigne al administrador del servidor una contraseña propia o use otro usuario.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server has no database at that path or alias. Check the path, or put the program&apos;s tables on the server first (see the README).</source>
+        <translation>el servidor no tiene ninguna base de datos en esa ruta o con ese alias. Compruebe la ruta o cree antes las tablas del programa en el servidor (véase el README).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server cannot read and write the database file. Check the file&apos;s permissions on the server.</source>
+        <translation>el servidor no puede leer ni escribir el archivo de la base de datos. Compruebe los permisos del archivo en el servidor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the database on the server is not the program&apos;s measurement database. Put the program&apos;s tables on it first (see the README).</source>
+        <translation>la base de datos del servidor no es la base de mediciones del programa. Cree antes en ella las tablas del programa (véase el README).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>the file does not exist. The database file ZQMBASE.fb belongs in the program&apos;s folder; reinstall the program or put the file back.</source>
         <translation>el archivo no existe. El archivo de base de datos ZQMBASE.fb debe estar en la carpeta del programa; reinstale el programa o vuelva a colocar el archivo.</translation>
     </message>
@@ -592,7 +770,7 @@ Are you sure?</source>
         <translation>el archivo es una base de datos, pero no la base de datos de mediciones del programa.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>the database engine refused to open it.</source>
         <translation>el motor de la base de datos se negó a abrirlo.</translation>
     </message>
@@ -603,11 +781,17 @@ Are you sure?</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+16"/>
         <source>Details: %1</source>
         <translation>Detalles: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+23"/>
+        <location line="-5"/>
+        <source>Cannot open the database &quot;%1&quot; on the Firebird server: %2</source>
+        <translation>No se puede abrir la base de datos «%1» en el servidor Firebird: %2</translation>
+    </message>
+    <message>
+        <location filename="../../db/Procedures.cpp" line="+24"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>El archivo de base de datos «%1» notificó un error (%2): %3</translation>
     </message>
@@ -631,7 +815,7 @@ Are you sure?</source>
         <translation>%1: ya hay una transacción abierta en la conexión.</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+279"/>
         <source>ticking an object line</source>
         <translation>marcado de una línea de objeto</translation>
     </message>
@@ -666,12 +850,12 @@ Are you sure?</source>
         <translation>guardado del idioma</translation>
     </message>
     <message>
-        <location filename="../../db/ZqmDatabase.cpp" line="+55"/>
+        <location filename="../../db/ZqmDatabase.cpp" line="+64"/>
         <source>Qt&apos;s Firebird driver (QIBASE plugin) is not available.</source>
         <translation>El controlador Firebird de Qt (complemento QIBASE) no está disponible.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Missing tables or views: %1.</source>
         <translation>Faltan tablas o vistas: %1.</translation>
     </message>
@@ -691,7 +875,7 @@ Are you sure?</source>
         <translation>La tabla de configuración KONFIGURACJA no tiene ninguna fila.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The devices table VRZDEVICES has no row with IDDEV %1.</source>
         <translation>La tabla de dispositivos VRZDEVICES no tiene ninguna fila con IDDEV %1.</translation>
     </message>

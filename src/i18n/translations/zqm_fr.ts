@@ -24,7 +24,7 @@
         <translation>la liste des mesures cochées</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>The supplier name is %1 characters long; at most %2 fit.
 The name was not changed.</source>
         <translation>Le nom du fournisseur compte %1 caractères ; %2 au plus sont possibles.
@@ -37,6 +37,80 @@ Le nom n&apos;a pas été modifié.</translation>
         <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>Impossible de lire les résultats du graphique : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseChoice</name>
+    <message>
+        <location filename="../../app/DatabaseChoice.cpp" line="+43"/>
+        <source>No password was given for the server login.</source>
+        <translation>Aucun mot de passe n&apos;a été saisi pour la connexion au serveur.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The password could not be kept in the desktop&apos;s password store, so it will be asked for at the next start.
+
+%1</source>
+        <translation>Le mot de passe n&apos;a pas pu être conservé dans le trousseau du bureau ; il sera redemandé au prochain démarrage.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The measurement database is not open. Choose where it is with the &quot;Database&quot; button in the window&apos;s header.
+
+%1</source>
+        <translation>La base de mesures n&apos;est pas ouverte. Indiquez son emplacement avec le bouton « Base de données » en haut de la fenêtre.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <location filename="../../app/DatabaseLocation.cpp" line="+47"/>
+        <source>Enter the name or address of the Firebird server.</source>
+        <translation>Saisissez le nom ou l&apos;adresse du serveur Firebird.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server name &quot;%1&quot; is not a host name or address.</source>
+        <translation>Le nom de serveur « %1 » n&apos;est ni un nom d&apos;hôte ni une adresse.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The port must be a number from 1 to 65535 (Firebird&apos;s own is 3050).</source>
+        <translation>Le port doit être un nombre de 1 à 65535 (celui de Firebird est 3050).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the database&apos;s path on the server, or its alias there.</source>
+        <translation>Saisissez le chemin de la base sur le serveur, ou son alias sur celui-ci.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the user name of the server login.</source>
+        <translation>Saisissez le nom d&apos;utilisateur de la connexion au serveur.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the password of the server login.</source>
+        <translation>Saisissez le mot de passe de la connexion au serveur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is Firebird&apos;s documented default password, which everybody knows; the program does not use it. Give the login a password of its own.</source>
+        <translation>C&apos;est le mot de passe par défaut documenté de Firebird, que tout le monde connaît ; le programme ne l&apos;utilise pas. Donnez à ce compte un mot de passe qui lui est propre.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Database: on this computer</source>
+        <translation>Base de données : sur cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1 on the Firebird server %2:%3, user %4</source>
+        <translation>Base de données : %1 sur le serveur Firebird %2:%3, utilisateur %4</translation>
     </message>
 </context>
 <context>
@@ -279,6 +353,59 @@ Le nom n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>
+    <name>TDatabaseForm</name>
+    <message>
+        <location filename="../../app/TDatabaseForm.cpp" line="+112"/>
+        <source>Measurement database</source>
+        <translation>Base de mesures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On this computer (the database file ZQMBASE.fb)</source>
+        <translation>Sur cet ordinateur (le fichier de base ZQMBASE.fb)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On a Firebird server, shared by several computers</source>
+        <translation>Sur un serveur Firebird, partagée par plusieurs ordinateurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database path or alias:</source>
+        <translation>Chemin ou alias de la base :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kept in the desktop&apos;s password store</source>
+        <translation>conservé dans le trousseau du bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The database on the server must hold the program&apos;s tables: see &quot;Several computers, one database&quot; in the README for setting up the server and copying this computer&apos;s data to it.</source>
+        <translation>La base sur le serveur doit contenir les tables du programme : la section « Several computers, one database » du README explique comment préparer le serveur et y copier les données de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>TDostawcyForm</name>
     <message>
         <location filename="../../customise/TDostawcyForm.cpp" line="+54"/>
@@ -356,7 +483,7 @@ Le nom n&apos;a pas été modifié.</translation>
 <context>
     <name>TMainUniZQMForm</name>
     <message>
-        <location filename="../../app/MainWindowLayout.cpp" line="+249"/>
+        <location filename="../../app/MainWindowLayout.cpp" line="+258"/>
         <source>Device:</source>
         <translation>Appareil :</translation>
     </message>
@@ -432,6 +559,11 @@ Le nom n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Database...</source>
+        <translation>Base de données...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Moisture results</source>
         <translation>Résultats d&apos;humidité</translation>
     </message>
@@ -451,7 +583,23 @@ Le nom n&apos;a pas été modifié.</translation>
         <translation>Supprimer les enregistrements marqués</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+100"/>
+        <source>Password of the user %1 on the Firebird server %2:</source>
+        <translation>Mot de passe de l&apos;utilisateur %1 sur le serveur Firebird %2 :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Measurement database</source>
+        <translation>Base de mesures</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use the database on this computer instead? (No: the program stays without a database until you choose one with &quot;Database...&quot;.)</source>
+        <translation>Utiliser plutôt la base de cet ordinateur ? (Non : le programme reste sans base jusqu&apos;à ce que vous en choisissiez une avec « Base de données... ».)</translation>
+    </message>
+    <message>
+        <location line="+205"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>La base des mesures n&apos;est pas ouverte : rien ne peut être téléchargé depuis l&apos;appareil. Corrigez le problème signalé au démarrage, puis relancez le programme.</translation>
     </message>
@@ -542,7 +690,37 @@ Are you sure?</source>
         <translation>Le moteur de base de données ne peut utiliser aucun dossier pour ses fichiers de verrouillage (essayé : %1). Vérifiez que le dossier peut être créé et qu&apos;il est accessible en écriture, ou indiquez-en un dans la variable d&apos;environnement FIREBIRD_LOCK.</translation>
     </message>
     <message>
-        <location filename="../../db/OpenFailure.cpp" line="+44"/>
+        <location filename="../../db/OpenFailure.cpp" line="+68"/>
+        <source>no Firebird server answers at that address. Check the server&apos;s name and port, that the server is running, and that no firewall stands between.</source>
+        <translation>aucun serveur Firebird ne répond à cette adresse. Vérifiez le nom et le port du serveur, que le serveur fonctionne et qu&apos;aucun pare-feu ne bloque la connexion.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the server refused the user name and password. Check both, or ask the server&apos;s administrator for a login.</source>
+        <translation>le serveur a refusé le nom d&apos;utilisateur et le mot de passe. Vérifiez-les, ou demandez un compte à l&apos;administrateur du serveur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password is Firebird&apos;s documented default password, which everybody knows. Give the server&apos;s administrator user a password of its own, or use another user.</source>
+        <translation>le mot de passe est le mot de passe par défaut documenté de Firebird, que tout le monde connaît. Donnez à l&apos;administrateur du serveur un mot de passe propre, ou utilisez un autre utilisateur.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server has no database at that path or alias. Check the path, or put the program&apos;s tables on the server first (see the README).</source>
+        <translation>le serveur n&apos;a pas de base à ce chemin ou sous cet alias. Vérifiez le chemin, ou créez d&apos;abord les tables du programme sur le serveur (voir le README).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server cannot read and write the database file. Check the file&apos;s permissions on the server.</source>
+        <translation>le serveur ne peut pas lire et écrire le fichier de la base. Vérifiez les droits du fichier sur le serveur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the database on the server is not the program&apos;s measurement database. Put the program&apos;s tables on it first (see the README).</source>
+        <translation>la base sur le serveur n&apos;est pas la base de mesures du programme. Créez-y d&apos;abord les tables du programme (voir le README).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>the file does not exist. The database file ZQMBASE.fb belongs in the program&apos;s folder; reinstall the program or put the file back.</source>
         <translation>le fichier n&apos;existe pas. Le fichier de base de données ZQMBASE.fb doit se trouver dans le dossier du programme ; réinstallez le programme ou remettez le fichier en place.</translation>
     </message>
@@ -592,7 +770,7 @@ Are you sure?</source>
         <translation>le fichier est une base de données, mais pas la base de mesures du programme.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>the database engine refused to open it.</source>
         <translation>le moteur de base de données a refusé de l&apos;ouvrir.</translation>
     </message>
@@ -603,11 +781,17 @@ Are you sure?</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+16"/>
         <source>Details: %1</source>
         <translation>Détails : %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+23"/>
+        <location line="-5"/>
+        <source>Cannot open the database &quot;%1&quot; on the Firebird server: %2</source>
+        <translation>Impossible d&apos;ouvrir la base « %1 » sur le serveur Firebird : %2</translation>
+    </message>
+    <message>
+        <location filename="../../db/Procedures.cpp" line="+24"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Le fichier de base de données « %1 » a signalé une erreur (%2) : %3</translation>
     </message>
@@ -631,7 +815,7 @@ Are you sure?</source>
         <translation>%1 : une transaction est déjà ouverte sur la connexion.</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+279"/>
         <source>ticking an object line</source>
         <translation>marquage d&apos;une ligne d&apos;objet</translation>
     </message>
@@ -666,12 +850,12 @@ Are you sure?</source>
         <translation>enregistrement de la langue</translation>
     </message>
     <message>
-        <location filename="../../db/ZqmDatabase.cpp" line="+55"/>
+        <location filename="../../db/ZqmDatabase.cpp" line="+64"/>
         <source>Qt&apos;s Firebird driver (QIBASE plugin) is not available.</source>
         <translation>Le pilote Firebird de Qt (module QIBASE) n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Missing tables or views: %1.</source>
         <translation>Tables ou vues manquantes : %1.</translation>
     </message>
@@ -691,7 +875,7 @@ Are you sure?</source>
         <translation>La table de configuration KONFIGURACJA ne contient aucune ligne.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The devices table VRZDEVICES has no row with IDDEV %1.</source>
         <translation>La table des appareils VRZDEVICES ne contient aucune ligne avec IDDEV %1.</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>l&apos;elenco dei record selezionati</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>The supplier name is %1 characters long; at most %2 fit.
 The name was not changed.</source>
         <translation>Il nome del fornitore è lungo %1 caratteri; ne entrano al massimo %2.
@@ -37,6 +37,80 @@ Il nome non è stato modificato.</translation>
         <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>Impossibile leggere i risultati per il grafico: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseChoice</name>
+    <message>
+        <location filename="../../app/DatabaseChoice.cpp" line="+43"/>
+        <source>No password was given for the server login.</source>
+        <translation>Non è stata indicata alcuna password per l&apos;accesso al server.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The password could not be kept in the desktop&apos;s password store, so it will be asked for at the next start.
+
+%1</source>
+        <translation>Non è stato possibile conservare la password nel portachiavi del desktop; verrà richiesta di nuovo al prossimo avvio.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The measurement database is not open. Choose where it is with the &quot;Database&quot; button in the window&apos;s header.
+
+%1</source>
+        <translation>Il database delle misure non è aperto. Indicate dove si trova con il pulsante «Database» nell&apos;intestazione della finestra.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <location filename="../../app/DatabaseLocation.cpp" line="+47"/>
+        <source>Enter the name or address of the Firebird server.</source>
+        <translation>Inserite il nome o l&apos;indirizzo del server Firebird.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server name &quot;%1&quot; is not a host name or address.</source>
+        <translation>Il nome del server «%1» non è un nome host né un indirizzo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The port must be a number from 1 to 65535 (Firebird&apos;s own is 3050).</source>
+        <translation>La porta deve essere un numero da 1 a 65535 (quella di Firebird è 3050).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the database&apos;s path on the server, or its alias there.</source>
+        <translation>Inserite il percorso del database sul server, o il suo alias.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the user name of the server login.</source>
+        <translation>Inserite il nome utente per l&apos;accesso al server.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the password of the server login.</source>
+        <translation>Inserite la password per l&apos;accesso al server.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is Firebird&apos;s documented default password, which everybody knows; the program does not use it. Give the login a password of its own.</source>
+        <translation>È la password predefinita documentata di Firebird, che tutti conoscono; il programma non la usa. Assegnate a questo accesso una password propria.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Database: on this computer</source>
+        <translation>Database: su questo computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1 on the Firebird server %2:%3, user %4</source>
+        <translation>Database: %1 sul server Firebird %2:%3, utente %4</translation>
     </message>
 </context>
 <context>
@@ -279,6 +353,59 @@ Il nome non è stato modificato.</translation>
     </message>
 </context>
 <context>
+    <name>TDatabaseForm</name>
+    <message>
+        <location filename="../../app/TDatabaseForm.cpp" line="+112"/>
+        <source>Measurement database</source>
+        <translation>Database delle misure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On this computer (the database file ZQMBASE.fb)</source>
+        <translation>Su questo computer (il file di database ZQMBASE.fb)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On a Firebird server, shared by several computers</source>
+        <translation>Su un server Firebird, condiviso da più computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database path or alias:</source>
+        <translation>Percorso o alias del database:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kept in the desktop&apos;s password store</source>
+        <translation>conservata nel portachiavi del desktop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The database on the server must hold the program&apos;s tables: see &quot;Several computers, one database&quot; in the README for setting up the server and copying this computer&apos;s data to it.</source>
+        <translation>Il database sul server deve contenere le tabelle del programma: la sezione «Several computers, one database» del README spiega come preparare il server e copiarvi i dati di questo computer.</translation>
+    </message>
+</context>
+<context>
     <name>TDostawcyForm</name>
     <message>
         <location filename="../../customise/TDostawcyForm.cpp" line="+54"/>
@@ -356,7 +483,7 @@ Il nome non è stato modificato.</translation>
 <context>
     <name>TMainUniZQMForm</name>
     <message>
-        <location filename="../../app/MainWindowLayout.cpp" line="+249"/>
+        <location filename="../../app/MainWindowLayout.cpp" line="+258"/>
         <source>Device:</source>
         <translation>Dispositivo:</translation>
     </message>
@@ -432,6 +559,11 @@ Il nome non è stato modificato.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Database...</source>
+        <translation>Database...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Moisture results</source>
         <translation>Risultati umidità</translation>
     </message>
@@ -451,7 +583,23 @@ Il nome non è stato modificato.</translation>
         <translation>Elimina record contrassegnati</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+100"/>
+        <source>Password of the user %1 on the Firebird server %2:</source>
+        <translation>Password dell&apos;utente %1 sul server Firebird %2:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Measurement database</source>
+        <translation>Database delle misure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use the database on this computer instead? (No: the program stays without a database until you choose one with &quot;Database...&quot;.)</source>
+        <translation>Usare invece il database di questo computer? (No: il programma resta senza database finché non ne scegliete uno con «Database...».)</translation>
+    </message>
+    <message>
+        <location line="+205"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Il database delle misure non è aperto, quindi non si può scaricare nulla dallo strumento. Risolvere il problema segnalato all&apos;avvio e riavviare il programma.</translation>
     </message>
@@ -542,7 +690,37 @@ Sei sicuro?</translation>
         <translation>Il motore del database non può usare una cartella per i propri file di blocco (tentato: %1). Verificare che la cartella possa essere creata e scritta, oppure indicarne una nella variabile d&apos;ambiente FIREBIRD_LOCK.</translation>
     </message>
     <message>
-        <location filename="../../db/OpenFailure.cpp" line="+44"/>
+        <location filename="../../db/OpenFailure.cpp" line="+68"/>
+        <source>no Firebird server answers at that address. Check the server&apos;s name and port, that the server is running, and that no firewall stands between.</source>
+        <translation>a quell&apos;indirizzo non risponde alcun server Firebird. Controllate nome e porta del server, che il server sia in funzione e che nessun firewall si frapponga.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the server refused the user name and password. Check both, or ask the server&apos;s administrator for a login.</source>
+        <translation>il server ha rifiutato nome utente e password. Controllateli o chiedete un accesso all&apos;amministratore del server.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password is Firebird&apos;s documented default password, which everybody knows. Give the server&apos;s administrator user a password of its own, or use another user.</source>
+        <translation>la password è quella predefinita documentata di Firebird, che tutti conoscono. Assegnate all&apos;amministratore del server una password propria o usate un altro utente.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server has no database at that path or alias. Check the path, or put the program&apos;s tables on the server first (see the README).</source>
+        <translation>il server non ha alcun database a quel percorso o con quell&apos;alias. Controllate il percorso o create prima le tabelle del programma sul server (vedi README).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server cannot read and write the database file. Check the file&apos;s permissions on the server.</source>
+        <translation>il server non può leggere e scrivere il file del database. Controllate i permessi del file sul server.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the database on the server is not the program&apos;s measurement database. Put the program&apos;s tables on it first (see the README).</source>
+        <translation>il database sul server non è il database delle misure del programma. Createvi prima le tabelle del programma (vedi README).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>the file does not exist. The database file ZQMBASE.fb belongs in the program&apos;s folder; reinstall the program or put the file back.</source>
         <translation>il file non esiste. Il file di database ZQMBASE.fb deve trovarsi nella cartella del programma; reinstallare il programma o rimettere il file al suo posto.</translation>
     </message>
@@ -592,7 +770,7 @@ Sei sicuro?</translation>
         <translation>il file è un database, ma non il database delle misure del programma.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>the database engine refused to open it.</source>
         <translation>il motore del database si è rifiutato di aprirlo.</translation>
     </message>
@@ -603,11 +781,17 @@ Sei sicuro?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+16"/>
         <source>Details: %1</source>
         <translation>Dettagli: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+23"/>
+        <location line="-5"/>
+        <source>Cannot open the database &quot;%1&quot; on the Firebird server: %2</source>
+        <translation>Impossibile aprire il database «%1» sul server Firebird: %2</translation>
+    </message>
+    <message>
+        <location filename="../../db/Procedures.cpp" line="+24"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Il file di database «%1» ha segnalato un errore (%2): %3</translation>
     </message>
@@ -631,7 +815,7 @@ Sei sicuro?</translation>
         <translation>%1: sulla connessione è già aperta una transazione.</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+279"/>
         <source>ticking an object line</source>
         <translation>contrassegno di una riga oggetto</translation>
     </message>
@@ -666,12 +850,12 @@ Sei sicuro?</translation>
         <translation>salvataggio della lingua</translation>
     </message>
     <message>
-        <location filename="../../db/ZqmDatabase.cpp" line="+55"/>
+        <location filename="../../db/ZqmDatabase.cpp" line="+64"/>
         <source>Qt&apos;s Firebird driver (QIBASE plugin) is not available.</source>
         <translation>Il driver Firebird di Qt (plugin QIBASE) non è disponibile.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Missing tables or views: %1.</source>
         <translation>Tabelle o viste mancanti: %1.</translation>
     </message>
@@ -691,7 +875,7 @@ Sei sicuro?</translation>
         <translation>La tabella di configurazione KONFIGURACJA non contiene alcuna riga.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The devices table VRZDEVICES has no row with IDDEV %1.</source>
         <translation>La tabella dei dispositivi VRZDEVICES non contiene alcuna riga con IDDEV %1.</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>listy zaznaczonych rekordów</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>The supplier name is %1 characters long; at most %2 fit.
 The name was not changed.</source>
         <translation>Nazwa dostawcy ma %1 znaków; zmieści się najwyżej %2.
@@ -37,6 +37,80 @@ Nazwa nie została zmieniona.</translation>
         <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>Nie można odczytać wyników do wykresu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseChoice</name>
+    <message>
+        <location filename="../../app/DatabaseChoice.cpp" line="+43"/>
+        <source>No password was given for the server login.</source>
+        <translation>Nie podano hasła do logowania na serwerze.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The password could not be kept in the desktop&apos;s password store, so it will be asked for at the next start.
+
+%1</source>
+        <translation>Nie udało się zapisać hasła w magazynie haseł pulpitu, dlatego przy następnym uruchomieniu program zapyta o nie ponownie.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The measurement database is not open. Choose where it is with the &quot;Database&quot; button in the window&apos;s header.
+
+%1</source>
+        <translation>Baza pomiarów nie jest otwarta. Wskaż jej położenie przyciskiem „Baza danych” w nagłówku okna.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <location filename="../../app/DatabaseLocation.cpp" line="+47"/>
+        <source>Enter the name or address of the Firebird server.</source>
+        <translation>Wpisz nazwę lub adres serwera Firebird.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server name &quot;%1&quot; is not a host name or address.</source>
+        <translation>Nazwa serwera „%1” nie jest nazwą hosta ani adresem.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The port must be a number from 1 to 65535 (Firebird&apos;s own is 3050).</source>
+        <translation>Port musi być liczbą od 1 do 65535 (domyślny port Firebird to 3050).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the database&apos;s path on the server, or its alias there.</source>
+        <translation>Wpisz ścieżkę bazy danych na serwerze albo jej alias.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the user name of the server login.</source>
+        <translation>Wpisz nazwę użytkownika do logowania na serwerze.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the password of the server login.</source>
+        <translation>Wpisz hasło do logowania na serwerze.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is Firebird&apos;s documented default password, which everybody knows; the program does not use it. Give the login a password of its own.</source>
+        <translation>To jest opisane w dokumentacji domyślne hasło Firebird, które zna każdy; program go nie używa. Nadaj temu kontu własne hasło.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Database: on this computer</source>
+        <translation>Baza danych: na tym komputerze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1 on the Firebird server %2:%3, user %4</source>
+        <translation>Baza danych: %1 na serwerze Firebird %2:%3, użytkownik %4</translation>
     </message>
 </context>
 <context>
@@ -281,6 +355,59 @@ Nazwa nie została zmieniona.</translation>
     </message>
 </context>
 <context>
+    <name>TDatabaseForm</name>
+    <message>
+        <location filename="../../app/TDatabaseForm.cpp" line="+112"/>
+        <source>Measurement database</source>
+        <translation>Baza pomiarów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On this computer (the database file ZQMBASE.fb)</source>
+        <translation>Na tym komputerze (plik bazy ZQMBASE.fb)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On a Firebird server, shared by several computers</source>
+        <translation>Na serwerze Firebird, wspólna dla kilku komputerów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server:</source>
+        <translation>Serwer:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database path or alias:</source>
+        <translation>Ścieżka lub alias bazy:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kept in the desktop&apos;s password store</source>
+        <translation>przechowywane w magazynie haseł pulpitu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The database on the server must hold the program&apos;s tables: see &quot;Several computers, one database&quot; in the README for setting up the server and copying this computer&apos;s data to it.</source>
+        <translation>Baza na serwerze musi zawierać tabele programu: jak przygotować serwer i skopiować na niego dane z tego komputera, opisuje rozdział „Several computers, one database” w pliku README.</translation>
+    </message>
+</context>
+<context>
     <name>TDostawcyForm</name>
     <message>
         <location filename="../../customise/TDostawcyForm.cpp" line="+54"/>
@@ -358,7 +485,7 @@ Nazwa nie została zmieniona.</translation>
 <context>
     <name>TMainUniZQMForm</name>
     <message>
-        <location filename="../../app/MainWindowLayout.cpp" line="+249"/>
+        <location filename="../../app/MainWindowLayout.cpp" line="+258"/>
         <source>Device:</source>
         <translation>Urządzenie:</translation>
     </message>
@@ -434,6 +561,11 @@ Nazwa nie została zmieniona.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Database...</source>
+        <translation>Baza danych...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Moisture results</source>
         <translation>Wyniki wilgotności</translation>
     </message>
@@ -453,7 +585,23 @@ Nazwa nie została zmieniona.</translation>
         <translation>Usuń zaznaczone rekordy</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+100"/>
+        <source>Password of the user %1 on the Firebird server %2:</source>
+        <translation>Hasło użytkownika %1 na serwerze Firebird %2:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Measurement database</source>
+        <translation>Baza pomiarów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use the database on this computer instead? (No: the program stays without a database until you choose one with &quot;Database...&quot;.)</source>
+        <translation>Użyć zamiast tego bazy na tym komputerze? (Nie: program pozostanie bez bazy, dopóki nie wybierzesz jej przyciskiem „Baza danych...”.)</translation>
+    </message>
+    <message>
+        <location line="+205"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>Baza pomiarów nie jest otwarta, więc z miernika nie można niczego pobrać. Usuń problem zgłoszony przy uruchomieniu i uruchom program ponownie.</translation>
     </message>
@@ -544,7 +692,37 @@ Czy na pewno?</translation>
         <translation>Silnik bazy danych nie może użyć folderu na swoje pliki blokad (próbowano %1). Sprawdź, czy folder można utworzyć i czy można w nim zapisywać, albo wskaż folder w zmiennej środowiskowej FIREBIRD_LOCK.</translation>
     </message>
     <message>
-        <location filename="../../db/OpenFailure.cpp" line="+44"/>
+        <location filename="../../db/OpenFailure.cpp" line="+68"/>
+        <source>no Firebird server answers at that address. Check the server&apos;s name and port, that the server is running, and that no firewall stands between.</source>
+        <translation>pod tym adresem nie odpowiada żaden serwer Firebird. Sprawdź nazwę i port serwera, czy serwer działa i czy nie blokuje go zapora sieciowa.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the server refused the user name and password. Check both, or ask the server&apos;s administrator for a login.</source>
+        <translation>serwer odrzucił nazwę użytkownika i hasło. Sprawdź je albo poproś administratora serwera o konto.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password is Firebird&apos;s documented default password, which everybody knows. Give the server&apos;s administrator user a password of its own, or use another user.</source>
+        <translation>hasło jest opisanym w dokumentacji domyślnym hasłem Firebird, które zna każdy. Nadaj administratorowi serwera własne hasło albo użyj innego użytkownika.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server has no database at that path or alias. Check the path, or put the program&apos;s tables on the server first (see the README).</source>
+        <translation>na serwerze nie ma bazy pod tą ścieżką ani aliasem. Sprawdź ścieżkę albo najpierw umieść tabele programu na serwerze (zob. README).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server cannot read and write the database file. Check the file&apos;s permissions on the server.</source>
+        <translation>serwer nie może czytać i zapisywać pliku bazy. Sprawdź uprawnienia pliku na serwerze.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the database on the server is not the program&apos;s measurement database. Put the program&apos;s tables on it first (see the README).</source>
+        <translation>baza na serwerze nie jest bazą pomiarów programu. Najpierw umieść w niej tabele programu (zob. README).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>the file does not exist. The database file ZQMBASE.fb belongs in the program&apos;s folder; reinstall the program or put the file back.</source>
         <translation>plik nie istnieje. Plik bazy danych ZQMBASE.fb powinien znajdować się w folderze programu; zainstaluj program ponownie lub przywróć plik.</translation>
     </message>
@@ -594,7 +772,7 @@ Czy na pewno?</translation>
         <translation>plik jest bazą danych, ale nie bazą pomiarów tego programu.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>the database engine refused to open it.</source>
         <translation>silnik bazy danych odmówił jego otwarcia.</translation>
     </message>
@@ -605,11 +783,17 @@ Czy na pewno?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+16"/>
         <source>Details: %1</source>
         <translation>Szczegóły: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+23"/>
+        <location line="-5"/>
+        <source>Cannot open the database &quot;%1&quot; on the Firebird server: %2</source>
+        <translation>Nie można otworzyć bazy „%1” na serwerze Firebird: %2</translation>
+    </message>
+    <message>
+        <location filename="../../db/Procedures.cpp" line="+24"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Plik bazy danych „%1” zgłosił błąd (%2): %3</translation>
     </message>
@@ -633,7 +817,7 @@ Czy na pewno?</translation>
         <translation>%1: w połączeniu jest już otwarta transakcja.</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+279"/>
         <source>ticking an object line</source>
         <translation>zaznaczanie wiersza obiektu</translation>
     </message>
@@ -668,12 +852,12 @@ Czy na pewno?</translation>
         <translation>zapisywanie języka</translation>
     </message>
     <message>
-        <location filename="../../db/ZqmDatabase.cpp" line="+55"/>
+        <location filename="../../db/ZqmDatabase.cpp" line="+64"/>
         <source>Qt&apos;s Firebird driver (QIBASE plugin) is not available.</source>
         <translation>Sterownik Firebird biblioteki Qt (wtyczka QIBASE) jest niedostępny.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Missing tables or views: %1.</source>
         <translation>Brak tabel lub widoków: %1.</translation>
     </message>
@@ -693,7 +877,7 @@ Czy na pewno?</translation>
         <translation>Tabela konfiguracji KONFIGURACJA nie zawiera żadnego wiersza.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The devices table VRZDEVICES has no row with IDDEV %1.</source>
         <translation>Tabela urządzeń VRZDEVICES nie zawiera wiersza z IDDEV %1.</translation>
     </message>

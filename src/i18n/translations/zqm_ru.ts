@@ -24,7 +24,7 @@
         <translation>список отмеченных записей</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>The supplier name is %1 characters long; at most %2 fit.
 The name was not changed.</source>
         <translation>Имя поставщика содержит %1 символов; допускается не более %2.
@@ -37,6 +37,80 @@ The name was not changed.</source>
         <location filename="../../chart/ChartData.cpp" line="+118"/>
         <source>The results for the chart could not be read: %1</source>
         <translation>Не удалось прочитать результаты для графика: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseChoice</name>
+    <message>
+        <location filename="../../app/DatabaseChoice.cpp" line="+43"/>
+        <source>No password was given for the server login.</source>
+        <translation>Пароль для входа на сервер не указан.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The password could not be kept in the desktop&apos;s password store, so it will be asked for at the next start.
+
+%1</source>
+        <translation>Не удалось сохранить пароль в хранилище паролей рабочего стола, поэтому он будет запрошен при следующем запуске.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The measurement database is not open. Choose where it is with the &quot;Database&quot; button in the window&apos;s header.
+
+%1</source>
+        <translation>База измерений не открыта. Укажите её расположение кнопкой «База данных» в заголовке окна.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <location filename="../../app/DatabaseLocation.cpp" line="+47"/>
+        <source>Enter the name or address of the Firebird server.</source>
+        <translation>Введите имя или адрес сервера Firebird.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server name &quot;%1&quot; is not a host name or address.</source>
+        <translation>Имя сервера «%1» не является именем узла или адресом.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The port must be a number from 1 to 65535 (Firebird&apos;s own is 3050).</source>
+        <translation>Порт должен быть числом от 1 до 65535 (стандартный порт Firebird — 3050).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the database&apos;s path on the server, or its alias there.</source>
+        <translation>Введите путь к базе данных на сервере или её псевдоним.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the user name of the server login.</source>
+        <translation>Введите имя пользователя для входа на сервер.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the password of the server login.</source>
+        <translation>Введите пароль для входа на сервер.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is Firebird&apos;s documented default password, which everybody knows; the program does not use it. Give the login a password of its own.</source>
+        <translation>Это описанный в документации пароль Firebird по умолчанию, который известен всем; программа его не использует. Задайте для этой учётной записи собственный пароль.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Database: on this computer</source>
+        <translation>База данных: на этом компьютере</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1 on the Firebird server %2:%3, user %4</source>
+        <translation>База данных: %1 на сервере Firebird %2:%3, пользователь %4</translation>
     </message>
 </context>
 <context>
@@ -281,6 +355,59 @@ The name was not changed.</source>
     </message>
 </context>
 <context>
+    <name>TDatabaseForm</name>
+    <message>
+        <location filename="../../app/TDatabaseForm.cpp" line="+112"/>
+        <source>Measurement database</source>
+        <translation>База измерений</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On this computer (the database file ZQMBASE.fb)</source>
+        <translation>На этом компьютере (файл базы ZQMBASE.fb)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On a Firebird server, shared by several computers</source>
+        <translation>На сервере Firebird, общая для нескольких компьютеров</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database path or alias:</source>
+        <translation>Путь или псевдоним базы:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kept in the desktop&apos;s password store</source>
+        <translation>хранится в хранилище паролей рабочего стола</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The database on the server must hold the program&apos;s tables: see &quot;Several computers, one database&quot; in the README for setting up the server and copying this computer&apos;s data to it.</source>
+        <translation>База на сервере должна содержать таблицы программы: как подготовить сервер и перенести на него данные этого компьютера, описано в разделе «Several computers, one database» файла README.</translation>
+    </message>
+</context>
+<context>
     <name>TDostawcyForm</name>
     <message>
         <location filename="../../customise/TDostawcyForm.cpp" line="+54"/>
@@ -358,7 +485,7 @@ The name was not changed.</source>
 <context>
     <name>TMainUniZQMForm</name>
     <message>
-        <location filename="../../app/MainWindowLayout.cpp" line="+249"/>
+        <location filename="../../app/MainWindowLayout.cpp" line="+258"/>
         <source>Device:</source>
         <translation>Прибор:</translation>
     </message>
@@ -434,6 +561,11 @@ The name was not changed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Database...</source>
+        <translation>База данных...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Moisture results</source>
         <translation>Результаты измерения влажности</translation>
     </message>
@@ -453,7 +585,23 @@ The name was not changed.</source>
         <translation>Удалить отмеченные записи</translation>
     </message>
     <message>
-        <location filename="../../app/TMainUniZQMForm.cpp" line="+289"/>
+        <location filename="../../app/TMainUniZQMForm.cpp" line="+100"/>
+        <source>Password of the user %1 on the Firebird server %2:</source>
+        <translation>Пароль пользователя %1 на сервере Firebird %2:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Measurement database</source>
+        <translation>База измерений</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use the database on this computer instead? (No: the program stays without a database until you choose one with &quot;Database...&quot;.)</source>
+        <translation>Использовать вместо этого базу на этом компьютере? (Нет: программа останется без базы, пока вы не выберете её кнопкой «База данных...».)</translation>
+    </message>
+    <message>
+        <location line="+205"/>
         <source>The measurement database is not open, so nothing can be downloaded from the meter. Restart the program after correcting the problem reported at start-up.</source>
         <translation>База измерений не открыта, поэтому загрузить данные с прибора нельзя. Устраните проблему, о которой сообщалось при запуске, и перезапустите программу.</translation>
     </message>
@@ -544,7 +692,37 @@ Are you sure?</source>
         <translation>Ядро базы данных не может использовать папку для своих файлов блокировки (проверена: %1). Убедитесь, что папку можно создать и записывать в неё, или укажите папку в переменной среды FIREBIRD_LOCK.</translation>
     </message>
     <message>
-        <location filename="../../db/OpenFailure.cpp" line="+44"/>
+        <location filename="../../db/OpenFailure.cpp" line="+68"/>
+        <source>no Firebird server answers at that address. Check the server&apos;s name and port, that the server is running, and that no firewall stands between.</source>
+        <translation>по этому адресу не отвечает ни один сервер Firebird. Проверьте имя и порт сервера, работает ли сервер и не мешает ли брандмауэр.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the server refused the user name and password. Check both, or ask the server&apos;s administrator for a login.</source>
+        <translation>сервер отклонил имя пользователя и пароль. Проверьте их или попросите администратора сервера создать учётную запись.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password is Firebird&apos;s documented default password, which everybody knows. Give the server&apos;s administrator user a password of its own, or use another user.</source>
+        <translation>это описанный в документации пароль Firebird по умолчанию, который известен всем. Задайте администратору сервера собственный пароль или используйте другого пользователя.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server has no database at that path or alias. Check the path, or put the program&apos;s tables on the server first (see the README).</source>
+        <translation>на сервере нет базы по этому пути или псевдониму. Проверьте путь или сначала создайте таблицы программы на сервере (см. README).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server cannot read and write the database file. Check the file&apos;s permissions on the server.</source>
+        <translation>сервер не может читать и записывать файл базы. Проверьте права доступа к файлу на сервере.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the database on the server is not the program&apos;s measurement database. Put the program&apos;s tables on it first (see the README).</source>
+        <translation>база на сервере не является базой измерений программы. Сначала создайте в ней таблицы программы (см. README).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>the file does not exist. The database file ZQMBASE.fb belongs in the program&apos;s folder; reinstall the program or put the file back.</source>
         <translation>файл не существует. Файл базы данных ZQMBASE.fb должен находиться в папке программы; переустановите программу или верните файл на место.</translation>
     </message>
@@ -594,7 +772,7 @@ Are you sure?</source>
         <translation>файл является базой данных, но не базой измерений этой программы.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>the database engine refused to open it.</source>
         <translation>ядро базы данных отказалось его открыть.</translation>
     </message>
@@ -605,11 +783,17 @@ Are you sure?</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+16"/>
         <source>Details: %1</source>
         <translation>Подробности: %1</translation>
     </message>
     <message>
-        <location filename="../../db/Procedures.cpp" line="+23"/>
+        <location line="-5"/>
+        <source>Cannot open the database &quot;%1&quot; on the Firebird server: %2</source>
+        <translation>Не удаётся открыть базу «%1» на сервере Firebird: %2</translation>
+    </message>
+    <message>
+        <location filename="../../db/Procedures.cpp" line="+24"/>
         <source>The database file &quot;%1&quot; reported an error in %2: %3</source>
         <translation>Файл базы данных «%1» сообщил об ошибке (%2): %3</translation>
     </message>
@@ -633,7 +817,7 @@ Are you sure?</source>
         <translation>%1: в соединении уже открыта транзакция.</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+279"/>
         <source>ticking an object line</source>
         <translation>отметка строки объекта</translation>
     </message>
@@ -668,12 +852,12 @@ Are you sure?</source>
         <translation>сохранение языка</translation>
     </message>
     <message>
-        <location filename="../../db/ZqmDatabase.cpp" line="+55"/>
+        <location filename="../../db/ZqmDatabase.cpp" line="+64"/>
         <source>Qt&apos;s Firebird driver (QIBASE plugin) is not available.</source>
         <translation>Драйвер Firebird библиотеки Qt (модуль QIBASE) недоступен.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Missing tables or views: %1.</source>
         <translation>Отсутствуют таблицы или представления: %1.</translation>
     </message>
@@ -693,7 +877,7 @@ Are you sure?</source>
         <translation>Таблица конфигурации KONFIGURACJA не содержит ни одной строки.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The devices table VRZDEVICES has no row with IDDEV %1.</source>
         <translation>Таблица приборов VRZDEVICES не содержит строки с IDDEV %1.</translation>
     </message>
