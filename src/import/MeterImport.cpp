@@ -73,6 +73,7 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
     if (!exchange.acquired())
         return {Outcome::AlreadyRunning, 0, 0};
     RunningMark mark(running_);
+    stopRequested_ = false;
 
     MeterLink& meter = *parts_.meter;
     TProgresForm& progress = *parts_.progress;
@@ -80,6 +81,8 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
 
     progress.beginSearch();
     meter.FlagaJest = meter.OpenZQMDevice();
+    if (stopRequested_)
+        return stopped(result);
     if (!meter.FlagaJest) {
         progress.endNoDevice(clock());
         // A meter that is there but may not be opened is not "no meter": say
@@ -92,6 +95,8 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
 
     progress.beginTransfer();
     letMessagesRun();
+    if (stopRequested_)
+        return stopped(result);
     try {
         // Every write goes through the writer, in the documented order; what
         // it has been given is on disk before any result of the import is
@@ -102,6 +107,8 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
         QByteArray command("L\r");
         const QByteArray objectList = meter.SendAndGetRS(command, 0);
         letMessagesRun();
+        if (stopRequested_)
+            return stopped(result);
         if (!isCompleteDataReply(objectList))
             return transferError(result);
 
@@ -133,6 +140,8 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
             countStored(batch);
             const int idObj = object.get();
             ++result.objects;
+            if (stopRequested_)
+                return stopped(result);
             if (!isCompleteDataReply(reply))
                 return transferError(result);
 
@@ -159,6 +168,12 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
         throw;
     }
     result.outcome = Outcome::Imported;
+    return result;
+}
+
+MeterImport::Result MeterImport::stopped(Result result) {
+    parts_.progress->endQuietly();
+    result.outcome = Outcome::Stopped;
     return result;
 }
 
