@@ -14,6 +14,7 @@ packages=(
     dpkg-dev lintian desktop-file-utils
     fonts-wine qt6-translations-l10n
     libreoffice-calc-nogui python3 python3-xlrd libxlsxwriter-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()
