@@ -14,7 +14,12 @@ bool IniFile::load(const QString& path) {
         clean_ = false;
         return false;
     }
-    const QByteArray bytes = f.read(4 * 1024 * 1024);
+    return loadBytes(f.read(4 * 1024 * 1024));
+}
+
+bool IniFile::loadBytes(const QByteArray& bytes) {
+    sections_.clear();
+    clean_ = true;
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {

@@ -6,6 +6,7 @@
 #include "ImportWriter.h"
 #include "MeterLink.h"
 #include "MeterRecords.h"
+#include "ReplyDecoding.h"
 #include "TInfoForm.h"
 #include "TProgresForm.h"
 #include "ZqmDatabase.h"
@@ -24,32 +25,6 @@ private:
     bool& flag_;
 };
 
-// The rows of one measurement-list reply as the database stores them. Records
-// whose date or time does not exist are left out here, uncounted.
-QList<MeasurementRow> decodeReply(const QByteArray& reply, const MeterImportParts& parts) {
-    QList<MeasurementRow> rows;
-    const int count = measurementRecordCount(reply);
-    rows.reserve(count);
-    for (int k = 0; k < count; ++k) {
-        const auto record =
-            MeasurementRecord::decode(reply.constData() + k * MeasurementRecord::Size);
-        if (!record)
-            continue;
-        const int language = parts.languageIndex ? parts.languageIndex() : 0;
-        MeasurementRow row;
-        row.idGatunku = record->speciesIndex + 1;
-        row.nazwaGat =
-            parts.speciesName ? parts.speciesName(language, record->speciesIndex) : QString();
-        row.dataCzas = record->when;
-        row.dane1 = float(record->moisture);
-        row.dane2 = float(record->temperature);
-        row.dane3 = int(record->number);
-        row.dane5 = float(record->density);
-        row.flagi = record->flags;
-        rows.append(row);
-    }
-    return rows;
-}
 } // namespace
 
 MeterImport::MeterImport(MeterImportParts parts) : parts_(std::move(parts)) {}
@@ -145,7 +120,8 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
             if (!isCompleteDataReply(reply))
                 return transferError(result);
 
-            batch = writer.storeMeasurements(idObj, decodeReply(reply, parts_));
+            batch = writer.storeMeasurements(
+                idObj, measurementRows(reply, parts_.speciesName, parts_.languageIndex));
             if (i + 1 < n)
                 object = writeObject(objects[i + 1]);
         }
