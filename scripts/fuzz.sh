@@ -6,6 +6,7 @@
 # undefined behaviour, time-out and out-of-memory inputs found).
 #
 #   bash scripts/fuzz.sh [seconds] [target ...]
+#   FUZZ_RUNS=1000000 bash scripts/fuzz.sh 3600   # also stop each after that many runs
 #
 # Findings land in build-fuzz/findings/<target>/; copy one into
 # tests/fuzz/regressions/<target>/ to make it a regular test.
@@ -30,7 +31,8 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQM_FUZZ
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+# Shorter allocation stacks: recording them is most of a run's cost here.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:malloc_context_size=8"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
 results=()
@@ -42,7 +44,9 @@ for t in "${targets[@]}"; do
     log="$BUILD_DIR/fuzz_$t.log"
     # The seeds are read, never written: new inputs go to the work corpus.
     set +e
-    "$BUILD_DIR/bin/fuzz_$t" -max_total_time="$SECONDS_EACH" -print_final_stats=1 \
+    runs_limit=()
+    [ -n "${FUZZ_RUNS:-}" ] && runs_limit=(-runs="$FUZZ_RUNS")
+    "$BUILD_DIR/bin/fuzz_$t" -max_total_time="$SECONDS_EACH" "${runs_limit[@]}" -print_final_stats=1 \
         -max_len=4096 -timeout=10 -artifact_prefix="$findings/" \
         "$work" "$ROOT/tests/fuzz/corpus/$t" >"$log" 2>&1
     rc=$?

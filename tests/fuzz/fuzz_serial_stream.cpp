@@ -6,9 +6,15 @@
 // crashes, nor waits, nor hands out bytes that were never sent.
 //
 // Input: a byte K, then K operation bytes, then the stream. Operation o:
-// o & 3 == 0 or 3: the next (o >> 2) + 1 stream bytes are sent (o == 0xFF:
+// o & 3 == 0 or 3: the next (o >> 2) + 1 stream bytes are sent (o == 'W':
 // the line vanishes instead); 1: the queue is counted; 2: up to (o >> 2) + 1
 // of the bytes counted as waiting are read.
+//
+// Setting the line up again after it vanished means listing the system's
+// serial ports, some 20 ms, a hundred times a normal run; so vanishing has a
+// byte of its own (not 0xFF, which mutations produce all the time) and is
+// carried out for one input in 16 that ask for it, chosen by a hash of the
+// input so that every input still runs the same way each time.
 #include "FuzzTarget.h"
 #include "drivers/FtdiDriver.h"
 #include "drivers/SerialDriver.h"
@@ -90,6 +96,10 @@ ZQM_FUZZ_TARGET(serial_stream) {
     const uint8_t* ops = data + 1;
     const QByteArray stream(reinterpret_cast<const char*>(data + 1 + opCount),
                             qsizetype(size - 1 - opCount));
+    quint32 hash = 2166136261u; // FNV-1a
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    const bool mayVanish = hash % 16 == 0;
     ensureApplication();
     Line& l = line();
     SerialDriver& driver = *l.driver;
@@ -140,7 +150,7 @@ ZQM_FUZZ_TARGET(serial_stream) {
             break;
         }
         default:
-            if (o == 0xFF) {
+            if (o == 'W' && mayVanish) {
                 ::close(l.master);
                 l.master = -1;
                 vanished = true;
@@ -155,17 +165,15 @@ ZQM_FUZZ_TARGET(serial_stream) {
         // The rest of the stream goes out; everything sent is then read,
         // once, in order.
         send(stream.size());
+        // The driver's own wait (the 5 ms read time-out) covers the moment
+        // the terminal takes to pass the bytes on.
         const QDeadlineTimer deadline(2000);
         while (received.size() < sent && !deadline.hasExpired()) {
-            quint32 q = 0;
-            FUZZ_CHECK(driver.getQueueStatus(l.handle, q) == ftStatus::ok);
-            if (q == 0) {
-                ::usleep(50);
-                continue;
-            }
-            QByteArray chunk(qsizetype(q), '\0');
+            const quint32 missing = quint32(sent - received.size());
+            QByteArray chunk(qsizetype(missing), '\0');
             quint32 got = 0;
-            FUZZ_CHECK(driver.read(l.handle, chunk.data(), q, got) == ftStatus::ok);
+            FUZZ_CHECK(driver.read(l.handle, chunk.data(), missing, got) == ftStatus::ok);
+            FUZZ_CHECK(got <= missing);
             received.append(chunk.left(got));
         }
         FUZZ_CHECK(received == stream);
