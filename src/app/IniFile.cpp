@@ -72,7 +72,16 @@ bool IniFile::save(const QString& path) const {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write(text().toUtf8());
+    // The write is flushed and checked before commit: QSaveFile would
+    // otherwise put the new file in place even when the buffered bytes could
+    // not be written (a full disk), leaving an empty settings file instead of
+    // the old one.
+    const QByteArray bytes = text().toUtf8();
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        f.cancelWriting();
+        f.commit();
+        return false;
+    }
     return f.commit();
 }
 
