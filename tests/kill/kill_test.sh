@@ -109,12 +109,9 @@ start_drive() {
     done
     return 1
 }
-# The rest of what zqm_drive printed.
+# The rest of what zqm_drive printed, up to its end.
 collect_drive() {
-    local line
-    while IFS= read -r -t 5 line <&3; do
-        echo "$line" >>"$work/drive.out"
-    done
+    cat <&3 >>"$work/drive.out"
     exec 3<&-
 }
 # Waits for zqm_drive; its exit code in drive_rc.
@@ -125,14 +122,20 @@ wait_drive() {
     drive_pid=""
 }
 # SIGKILL $1 seconds after "begin"; moment_state says whether the operation
-# had printed "done" by then.
+# was still under way, had ended, or (a download) had ended in a transfer error.
 kill_drive_after() {
     sleep "$1"
     kill -KILL "$drive_pid" 2>/dev/null
     wait "$drive_pid" 2>/dev/null
     drive_pid=""
     collect_drive
-    if grep -q '^done' "$work/drive.out"; then moment_state="after end"; else moment_state="during"; fi
+    if grep -q '^stored [0-9]' "$work/drive.out"; then
+        moment_state="after end"
+    elif grep -q '^done' "$work/drive.out"; then
+        moment_state="after error" # the download had ended with a transfer error
+    else
+        moment_state="during"
+    fi
 }
 # Uniform in [0, $1) seconds, in whole milliseconds.
 random_seconds() {
@@ -143,13 +146,17 @@ random_seconds() {
 }
 
 # ---- the reference: one complete download into a fresh database ----------
-fresh "$work/ref"
-start_sim
-start_drive "$work/ref" download || problem "reference download did not start: $(cat "$work/drive.err")"
-t0=$(date +%s.%N)
-wait_drive
-t1=$(date +%s.%N)
-stop_sim
+for attempt in 1 2 3; do
+    fresh "$work/ref"
+    start_sim
+    start_drive "$work/ref" download || problem "reference download did not start: $(cat "$work/drive.err")"
+    t0=$(date +%s.%N)
+    wait_drive
+    t1=$(date +%s.%N)
+    stop_sim
+    grep -q '^stored [0-9]' "$work/drive.out" && break
+    echo "reference download, attempt $attempt: ended without the count (transfer error); again"
+done
 full=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
 expected=$(value "$work/ref" "select count(*) from WYNIKI")
 echo "reference download: $expected measurements stored, $full s from START to the end (meter holds $SIZE)"
@@ -159,7 +166,7 @@ echo "reference download: $expected measurements stored, $full s from START to t
 # ---- kills during downloads into one database ----------------------------
 fresh "$work/prog"
 echo
-echo "kill  operation       moment (s)  state      gfix errors  stored  stored once"
+echo "kill  operation       moment (s)  state        gfix errors  stored  stored once"
 for k in $(seq "$KILLS"); do
     start_sim
     if ! start_drive "$work/prog" download; then
@@ -175,16 +182,23 @@ for k in $(seq "$KILLS"); do
     twice=$(doubles "$work/prog")
     once=yes
     [ "$twice" = "0" ] || once="no ($twice twice)"
-    printf '%4d  %-14s  %10s  %-9s  %11s  %6s  %s\n' "$k" download "$at" "$moment_state" \
+    printf '%4d  %-14s  %10s  %-11s  %11s  %6s  %s\n' "$k" download "$at" "$moment_state" \
         "$gfix_errors" "$stored" "$once"
     [ "$gfix_errors" = "0" ] || problem "kill $k: gfix reports errors"
     [ "$twice" = "0" ] || problem "kill $k: measurements stored twice"
 done
 
-start_sim
-start_drive "$work/prog" download || problem "final download did not start"
-wait_drive
-stop_sim
+# On a busy machine the simulator may stall for longer than the meter's
+# silence time-out, which ends a download with "Transfer error" as a pulled
+# cable would; the user then presses START again, and so does the test.
+for attempt in 1 2 3; do
+    start_sim
+    start_drive "$work/prog" download || problem "final download did not start"
+    wait_drive
+    stop_sim
+    grep -q '^stored [0-9]' "$work/drive.out" && break
+    echo "final download, attempt $attempt: ended without the count (transfer error); START again"
+done
 check_gfix "$work/prog"
 stored=$(value "$work/prog" "select count(*) from WYNIKI")
 twice=$(doubles "$work/prog")
@@ -199,7 +213,7 @@ echo "after a last complete download: $stored measurements stored (reference $ex
 # Each on a copy of the downloaded database; the moment is drawn from the
 # first 40 ms after the operation began (they take a few milliseconds).
 echo
-echo "kill  operation       moment (s)  state      gfix errors  outcome"
+echo "kill  operation       moment (s)  state        gfix errors  outcome"
 n=0
 for op in delete-marked delete-object rename; do
     for _ in 1 2 3 4; do
@@ -216,6 +230,7 @@ for op in delete-marked delete-object rename; do
         read -r _ idob idob0 _ < <(grep '^line' "$work/drive.out")
         at=$(random_seconds 0.04)
         kill_drive_after "$at"
+        [ "$moment_state" = "after error" ] && moment_state="after end" # no count to wait for
         check_gfix "$work/edit"
         case $op in
         delete-marked)
@@ -240,7 +255,7 @@ for op in delete-marked delete-object rename; do
             elif [ "$now" = "$old" ] || { [ "$old" = "-" ] && [ "$now" = "-" ]; }; then outcome="absent (old name)"
             else outcome="HALF (name '$now')"; fi ;;
         esac
-        printf '%4d  %-14s  %10s  %-9s  %11s  %s\n' "$n" "$op" "$at" "$moment_state" \
+        printf '%4d  %-14s  %10s  %-11s  %11s  %s\n' "$n" "$op" "$at" "$moment_state" \
             "$gfix_errors" "$outcome"
         [ "$gfix_errors" = "0" ] || problem "$op: gfix reports errors"
         case $outcome in HALF*) problem "$op half done" ;; esac

@@ -11,7 +11,8 @@
 //   zqm_drive <folder> rename <text>   "Edit supplier name" of the first line
 //
 // Printed: "ready", "line IDOB IDOB_0 RESULTS" (not for download), "begin",
-// "done", then "stored N" for a download. Exit code 0 when the operation ran.
+// "done", then "stored N" (or "stored -" without a count) for a download. Exit code 0 when the
+// operation ran.
 #include "BrowseController.h"
 #include "ErrorHandler.h"
 #include "Forms.h"
@@ -85,7 +86,10 @@ int main(int argc, char** argv) {
         say(QStringLiteral("begin"));
         w.ButtonConnect->click();
         say(QStringLiteral("done"));
-        say(QStringLiteral("stored ") + reported.section(QLatin1Char(' '), 0, 0));
+        // The count comes only with a complete download; "-" after "Device
+        // not connected" or "Transfer error".
+        const QString count = reported.section(QLatin1Char(' '), 0, 0);
+        say(QStringLiteral("stored ") + (count.isEmpty() ? QStringLiteral("-") : count));
     } else {
         BrowseController& browse = *w.browse;
         if (action == QLatin1String("delete-marked"))
