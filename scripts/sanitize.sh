@@ -30,7 +30,20 @@ export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
 status=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 900 "$@" || status=$?
+log="$BUILD_DIR/sanitize-tests.log"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 900 \
+    --output-log "$log" "$@" || status=$?
+# LeakSanitizer's leak check at exit now and then crashes itself ("Tracer
+# caught signal 11 ... LeakSanitizer has encountered a fatal error") while it
+# stops the database engine's threads; the test has passed by then and nothing
+# was reported. When that is the only kind of failure, the failed tests run
+# once more; any sanitizer report or failed check still fails the run.
+if [ "$status" -ne 0 ] && grep -q 'LeakSanitizer has encountered a fatal error' "$log" &&
+    ! grep -qE 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer: detected|\[  FAILED  \]' "$log"; then
+    echo "sanitize: leak checker crashed at exit in: $(grep -c 'LeakSanitizer has encountered a fatal error' "$log") test(s); running them again"
+    status=0
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900 --rerun-failed || status=$?
+fi
 done_at=$(date +%s)
 echo "sanitize: build $((built - start)) s, tests $((done_at - built)) s, total $((done_at - start)) s"
 exit $status
