@@ -18,7 +18,8 @@ shift || true
 BUILD_DIR=${BUILD_DIR:-build-fuzz}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(meter_lists identification species_file settings_file serial_stream logo_picture)
+    targets=(meter_lists identification species_file settings_file serial_stream logo_picture
+        report_template)
 fi
 
 launcher=()
