@@ -37,13 +37,19 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeou
 # caught signal 11 ... LeakSanitizer has encountered a fatal error") while it
 # stops the database engine's threads; the test has passed by then and nothing
 # was reported. When that is the only kind of failure, the failed tests run
-# once more; any sanitizer report or failed check still fails the run.
-if [ "$status" -ne 0 ] && grep -q 'LeakSanitizer has encountered a fatal error' "$log" &&
-    ! grep -qE 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer: detected|\[  FAILED  \]' "$log"; then
-    echo "sanitize: leak checker crashed at exit in: $(grep -c 'LeakSanitizer has encountered a fatal error' "$log") test(s); running them again"
+# again (up to three times); any sanitizer report or failed check still fails
+# the run.
+for retry in 1 2 3; do
+    if [ "$status" -eq 0 ] || ! grep -q 'LeakSanitizer has encountered a fatal error' "$log" ||
+        grep -qE 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer: detected|\[  FAILED  \]' "$log"; then
+        break
+    fi
+    echo "sanitize: the leak checker crashed at exit in" \
+        "$(grep -c 'LeakSanitizer has encountered a fatal error' "$log") test(s); again ($retry)"
     status=0
-    ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900 --rerun-failed || status=$?
-fi
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900 --rerun-failed \
+        --output-log "$log" || status=$?
+done
 done_at=$(date +%s)
 echo "sanitize: build $((built - start)) s, tests $((done_at - built)) s, total $((done_at - start)) s"
 exit $status
