@@ -15,6 +15,7 @@ packages=(
     fonts-wine qt6-translations-l10n
     libreoffice-calc-nogui python3 python3-xlrd libxlsxwriter-dev
     firebird3.0-server qtkeychain-qt6-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

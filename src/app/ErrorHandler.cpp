@@ -39,6 +39,11 @@ QString describeCurrentException() {
 ZqmApplication::ZqmApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool ZqmApplication::notify(QObject* receiver, QEvent* event) {
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(depth_);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -32,4 +32,11 @@ class ZqmApplication : public QApplication {
 public:
     ZqmApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // How many event deliveries are under way, one inside the other: 1 in the
+    // main loop, more while a handler lets messages run or shows a dialog.
+    int eventDepth() const { return depth_; }
+
+private:
+    int depth_ = 0;
 };

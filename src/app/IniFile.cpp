@@ -14,7 +14,12 @@ bool IniFile::load(const QString& path) {
         clean_ = false;
         return false;
     }
-    const QByteArray bytes = f.read(4 * 1024 * 1024);
+    return loadBytes(f.read(4 * 1024 * 1024));
+}
+
+bool IniFile::loadBytes(const QByteArray& bytes) {
+    sections_.clear();
+    clean_ = true;
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -67,7 +72,16 @@ bool IniFile::save(const QString& path) const {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write(text().toUtf8());
+    // The write is flushed and checked before commit: QSaveFile would
+    // otherwise put the new file in place even when the buffered bytes could
+    // not be written (a full disk), leaving an empty settings file instead of
+    // the old one.
+    const QByteArray bytes = text().toUtf8();
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        f.cancelWriting();
+        f.commit();
+        return false;
+    }
     return f.commit();
 }
 

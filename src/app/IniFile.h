@@ -11,6 +11,8 @@ public:
     // Returns false when the file existed but could not be read or held
     // lines that were not understood.
     bool load(const QString& path);
+    // The same for the file's bytes already read.
+    bool loadBytes(const QByteArray& bytes);
     // Writes every section to `path` at once (all or nothing).
     bool save(const QString& path) const;
 

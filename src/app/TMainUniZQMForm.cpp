@@ -10,6 +10,7 @@
 #include "LanguagePicker.h"
 #include "Languages.h"
 #include "MeterImport.h"
+#include "ModalResult.h"
 #include "PasswordStore.h"
 #include "ReportRunner.h"
 #include "SpeciesGrid.h"
@@ -30,6 +31,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
@@ -329,6 +331,35 @@ void TMainUniZQMForm::ButtonConnectClick() {
     // A START pressed while the download lets window messages run does
     // nothing: the import refuses to nest.
     import_->ButtonConnectClick();
+}
+
+void TMainUniZQMForm::closeWhenIdle() {
+    // Whatever is under way is ended the way its user could end it: the
+    // download stops at its next message point, an open dialog is cancelled.
+    if (import_ && import_->running())
+        import_->requestStop();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(mrCancel);
+        else
+            modal->close();
+    }
+    // The window closes only from the main loop, with no handler below on the
+    // stack that would go on working with the freed link or a closed window.
+    const auto* app = dynamic_cast<const ZqmApplication*>(QCoreApplication::instance());
+    const bool handlerBelow = app && app->eventDepth() > 1;
+    if (handlerBelow || (import_ && import_->running()) || QApplication::activeModalWidget()) {
+        if (!closeWhenIdlePending_) {
+            closeWhenIdlePending_ = true;
+            QTimer::singleShot(50, this, [this] {
+                closeWhenIdlePending_ = false;
+                closeWhenIdle();
+            });
+        }
+        return;
+    }
+    if (close())
+        QCoreApplication::exit(0);
 }
 
 void TMainUniZQMForm::FormClose() {

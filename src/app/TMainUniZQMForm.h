@@ -229,6 +229,11 @@ public slots:
     void actChartExecute();
     // "Export data": XLS, ODS or semicolon-separated text.
     void btnExportXLSClick();
+    // A stop asked from outside (SIGTERM, SIGINT): the window closes as its
+    // user would close it, settings written, once no operation is under way.
+    // A running download stops at its next message point and an open dialog
+    // is cancelled; what was committed stays. The program then ends with 0.
+    void closeWhenIdle();
 
 protected:
     void setVisible(bool visible) override;
@@ -275,4 +280,5 @@ private:
     void prepareCustomiseWindows();
     bool customiseWindowsReady_ = false;
     std::unique_ptr<PasswordStore> passwords_;
+    bool closeWhenIdlePending_ = false;
 };

@@ -111,6 +111,12 @@ SpeciesLoadResult LoadGatunki(const QString& filePath) {
                 .arg(shownPath, error);
         return result;
     }
+    return parseGatunki(bytes, filePath);
+}
+
+SpeciesLoadResult parseGatunki(const QByteArray& bytes, const QString& filePath) {
+    SpeciesLoadResult result;
+    const QString shownPath = QDir::toNativeSeparators(filePath);
     result.fileRead = true;
 
     const QStringList lines = splitLines(decode(bytes));

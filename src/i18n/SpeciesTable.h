@@ -54,6 +54,9 @@ struct SpeciesLoadResult {
 // outside the table, is refused and listed in the message; blank lines are
 // skipped. A missing or unreadable file gives an empty table and a message.
 SpeciesLoadResult LoadGatunki(const QString& filePath);
+// The same for the file's bytes already read; `filePath` only names the file
+// in the message.
+SpeciesLoadResult parseGatunki(const QByteArray& bytes, const QString& filePath);
 
 // The name of the species file in the program folder.
 inline QString speciesFileName() {

@@ -6,6 +6,7 @@
 #include "ImportWriter.h"
 #include "MeterLink.h"
 #include "MeterRecords.h"
+#include "ReplyDecoding.h"
 #include "TInfoForm.h"
 #include "TProgresForm.h"
 #include "ZqmDatabase.h"
@@ -24,32 +25,6 @@ private:
     bool& flag_;
 };
 
-// The rows of one measurement-list reply as the database stores them. Records
-// whose date or time does not exist are left out here, uncounted.
-QList<MeasurementRow> decodeReply(const QByteArray& reply, const MeterImportParts& parts) {
-    QList<MeasurementRow> rows;
-    const int count = measurementRecordCount(reply);
-    rows.reserve(count);
-    for (int k = 0; k < count; ++k) {
-        const auto record =
-            MeasurementRecord::decode(reply.constData() + k * MeasurementRecord::Size);
-        if (!record)
-            continue;
-        const int language = parts.languageIndex ? parts.languageIndex() : 0;
-        MeasurementRow row;
-        row.idGatunku = record->speciesIndex + 1;
-        row.nazwaGat =
-            parts.speciesName ? parts.speciesName(language, record->speciesIndex) : QString();
-        row.dataCzas = record->when;
-        row.dane1 = float(record->moisture);
-        row.dane2 = float(record->temperature);
-        row.dane3 = int(record->number);
-        row.dane5 = float(record->density);
-        row.flagi = record->flags;
-        rows.append(row);
-    }
-    return rows;
-}
 } // namespace
 
 MeterImport::MeterImport(MeterImportParts parts) : parts_(std::move(parts)) {}
@@ -73,6 +48,7 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
     if (!exchange.acquired())
         return {Outcome::AlreadyRunning, 0, 0};
     RunningMark mark(running_);
+    stopRequested_ = false;
 
     MeterLink& meter = *parts_.meter;
     TProgresForm& progress = *parts_.progress;
@@ -80,6 +56,8 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
 
     progress.beginSearch();
     meter.FlagaJest = meter.OpenZQMDevice();
+    if (stopRequested_)
+        return stopped(result);
     if (!meter.FlagaJest) {
         progress.endNoDevice(clock());
         // A meter that is there but may not be opened is not "no meter": say
@@ -92,6 +70,8 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
 
     progress.beginTransfer();
     letMessagesRun();
+    if (stopRequested_)
+        return stopped(result);
     try {
         // Every write goes through the writer, in the documented order; what
         // it has been given is on disk before any result of the import is
@@ -102,6 +82,8 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
         QByteArray command("L\r");
         const QByteArray objectList = meter.SendAndGetRS(command, 0);
         letMessagesRun();
+        if (stopRequested_)
+            return stopped(result);
         if (!isCompleteDataReply(objectList))
             return transferError(result);
 
@@ -133,10 +115,13 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
             countStored(batch);
             const int idObj = object.get();
             ++result.objects;
+            if (stopRequested_)
+                return stopped(result);
             if (!isCompleteDataReply(reply))
                 return transferError(result);
 
-            batch = writer.storeMeasurements(idObj, decodeReply(reply, parts_));
+            batch = writer.storeMeasurements(
+                idObj, measurementRows(reply, parts_.speciesName, parts_.languageIndex));
             if (i + 1 < n)
                 object = writeObject(objects[i + 1]);
         }
@@ -159,6 +144,12 @@ MeterImport::Result MeterImport::ButtonConnectClick() {
         throw;
     }
     result.outcome = Outcome::Imported;
+    return result;
+}
+
+MeterImport::Result MeterImport::stopped(Result result) {
+    parts_.progress->endQuietly();
+    result.outcome = Outcome::Stopped;
     return result;
 }
 

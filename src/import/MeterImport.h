@@ -40,7 +40,10 @@
 //
 // The import lets window messages run between exchanges, so START can be
 // pressed again meanwhile: such a nested call does nothing, and so does START
-// while another exchange with the meter (an upload) holds the link.
+// while another exchange with the meter (an upload) holds the link. A stop
+// asked meanwhile (requestStop, the program being ended) ends the import at
+// that message point: the progress window is hidden, the reply in hand is not
+// stored, and what was committed before stays.
 #include "SpeciesLookup.h"
 
 #include <QString>
@@ -87,6 +90,7 @@ public:
         NoDevice,       // the meter was not found or not identified
         TransferError,  // a reply was empty or did not end in "*"
         AlreadyRunning, // START while an import or upload runs: nothing done
+        Stopped,        // requestStop: ended at a message point, nothing reported
     };
     struct Result {
         Outcome outcome = Outcome::Imported;
@@ -104,12 +108,20 @@ public:
 
     // True from the start of ButtonConnectClick until it returns.
     bool running() const { return running_; }
+    // Asks the running import to end at its next message point; nothing when
+    // no import runs.
+    void requestStop() {
+        if (running_)
+            stopRequested_ = true;
+    }
 
 private:
     Result transferError(Result result);
+    Result stopped(Result result);
     void letMessagesRun();
     Clock& clock() const;
 
     MeterImportParts parts_;
     bool running_ = false;
+    bool stopRequested_ = false;
 };

@@ -9,7 +9,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSplitter>
+#include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 TEST(Settings, FirstRunUsesTheDesignedValues) {
     AppFixture app;
@@ -131,3 +137,47 @@ TEST(Settings, OtherWindowsSectionsSurviveTheMainWindowsWrite) {
     ini.load(app.settingsPath());
     EXPECT_EQ(ini.value("DostawcyForm", "Edit1_Text"), QStringLiteral(" Kowalski, Jan "));
 }
+
+#ifdef Q_OS_UNIX
+// A disk that takes no more bytes (here: a file-size limit on the process)
+// must leave the old settings file as it was, not an empty one.
+TEST(Settings, FileThatCannotBeWrittenWholeIsLeftAsItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VorzZQM.cfp"));
+    const QByteArray old = "[MainUniZQMForm]\nPanel8_Width=600\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    IniFile ini;
+    ini.load(path);
+    ini.setValue(QStringLiteral("MainUniZQMForm"), QStringLiteral("Panel8_Width"),
+                 QStringLiteral("700"));
+    ini.setValue(QStringLiteral("DostawcyForm"), QStringLiteral("Edit1_Text"),
+                 QString(200, QLatin1Char('x')));
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = ini.save(path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved_ok);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("VorzZQM.cfp")});
+
+    // With room again, the same write goes through.
+    EXPECT_TRUE(ini.save(path));
+    IniFile back;
+    back.load(path);
+    EXPECT_EQ(back.value(QStringLiteral("MainUniZQMForm"), QStringLiteral("Panel8_Width")),
+              QStringLiteral("700"));
+}
+#endif
