@@ -17,8 +17,8 @@ namespace {
 constexpr char Driver[] = "QIBASE";
 
 // Over a UTF8 connection QIBASE hands a CHAR(n) value over padded to 4n
-// characters; FireDAC trimmed fixed-length texts, and so do we for the rows we
-// hand out.
+// characters; the program has always seen fixed-length texts trimmed, so we
+// trim them in the rows we hand out.
 void trimFixedTexts(QSqlRecord& record) {
     constexpr int SqlText = 452; // SQL_TEXT of the Firebird API; +1 when nullable
     for (int i = 0; i < record.count(); ++i) {

@@ -62,8 +62,8 @@
  *    guarantee every species row its object and every object its device.
  *  - The view gives DEV_TYPE trimmed. Over a UTF8 connection Qt's QIBASE
  *    driver hands a CHAR(3) value over padded to 12 characters ("ZQM" and
- *    nine spaces); FireDAC trimmed fixed-length texts, so the program has
- *    always seen "ZQM". The table keeps its CHAR(3).
+ *    nine spaces); the program has always seen fixed-length texts trimmed,
+ *    so "ZQM". The table keeps its CHAR(3).
  */
 
 SET SQL DIALECT 3;
