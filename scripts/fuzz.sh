@@ -33,7 +33,9 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQM_FUZZ
 cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
 # Shorter allocation stacks: recording them is most of a run's cost here.
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:malloc_context_size=8"
+# intercept_tls_get_addr=0: see scripts/sanitize.sh (a bogus TLS range that
+# crashes the leak check on some heap layouts).
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:malloc_context_size=8:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
 results=()

@@ -25,31 +25,22 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 built=$(date +%s)
 
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+# intercept_tls_get_addr=0: the sanitizer runtime of this compiler guesses
+# where a thread's dynamically loaded TLS block lies from an allocator header
+# that current C libraries no longer write. When a block happens to sit 16
+# bytes past a page boundary, the guess gives a bogus range, and the leak check
+# at exit crashes while it scans it ("Tracer caught signal 11 ...
+# LeakSanitizer has encountered a fatal error"). Whether that happens depends
+# on the heap layout, so on one machine the same tests crash every time and on
+# another never. Without the interception the leak check still scans every
+# thread's stack, registers and static TLS, the heap and the globals.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
 status=0
-log="$BUILD_DIR/sanitize-tests.log"
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 900 \
-    --output-log "$log" "$@" || status=$?
-# LeakSanitizer's leak check at exit now and then crashes itself ("Tracer
-# caught signal 11 ... LeakSanitizer has encountered a fatal error") while it
-# stops the database engine's threads; the test has passed by then and nothing
-# was reported. When that is the only kind of failure, the failed tests run
-# again (up to three times); any sanitizer report or failed check still fails
-# the run.
-for retry in 1 2 3; do
-    if [ "$status" -eq 0 ] || ! grep -q 'LeakSanitizer has encountered a fatal error' "$log" ||
-        grep -qE 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer: detected|\[  FAILED  \]' "$log"; then
-        break
-    fi
-    echo "sanitize: the leak checker crashed at exit in" \
-        "$(grep -c 'LeakSanitizer has encountered a fatal error' "$log") test(s); again ($retry)"
-    status=0
-    ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900 --rerun-failed \
-        --output-log "$log" || status=$?
-done
+    --output-log "$BUILD_DIR/sanitize-tests.log" "$@" || status=$?
 done_at=$(date +%s)
 echo "sanitize: build $((built - start)) s, tests $((done_at - built)) s, total $((done_at - start)) s"
 exit $status
