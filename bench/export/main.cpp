@@ -1,5 +1,6 @@
 // Prints the time of the three data exports (XLS, ODS, text) of a prepared
-// report shaped like the default design, beside libxlsxwriter writing the
+// report shaped like the default design (master rows over a gradient, framed
+// detail cells), beside libxlsxwriter writing the
 // same cells to XLSX.
 //
 //   build/bin/bench_export [objects results-per-object [repeats]]   (default 100 100 7)
@@ -38,9 +39,15 @@ report::PreparedReport benchReport(int objects, int perObject) {
     };
     const QDateTime start(QDate(2026, 7, 1), QTime(6, 0));
     for (int o = 0; o < objects; ++o) {
+        report::PreparedItem gradient;
+        gradient.kind = report::PreparedItem::Kind::Gradient;
+        gradient.rectMm = QRectF(0, 0, 190, 20);
+        gradient.startColor = QColor(0xEB, 0xEB, 0xEB);
+        gradient.endColor = QColor(0xD7, 0xD7, 0xD7);
         report::PreparedBand master;
         master.kind = BandKind::MasterData;
-        master.items = {text(5, 4.65, 183, QStringLiteral("Kontrahent: Dostawca %1, Łódź").arg(o)),
+        master.items = {gradient,
+                        text(5, 4.65, 183, QStringLiteral("Kontrahent: Dostawca %1, Łódź").arg(o)),
                         text(5, 11.65, 183, QStringLiteral("Gatunek: Pszenica ozima"))};
         place(master, 20);
         report::PreparedBand header;
@@ -59,6 +66,8 @@ report::PreparedReport benchReport(int objects, int perObject) {
                      QStringLiteral("%1 °C").arg(15.0 + (k * 3) % 100 / 10.0, 0, 'f', 1)),
                 text(131, 0, 34,
                      QStringLiteral("%1 kg/hl ").arg(70.0 + (k * 11) % 80 / 10.0, 0, 'f', 1))};
+            for (report::PreparedItem& cell : detail.items)
+                cell.frame = {true, true, true, true, 0.26, Qt::black};
             place(detail, 6);
         }
     }

@@ -146,6 +146,32 @@ std::vector<ReadBack> libreOfficeSheets(const QStringList& files) {
     return results;
 }
 
+QByteArray libreOfficeConvert(const QString& file, const QString& extension, QString* log) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        *log = QStringLiteral("soffice not found (package libreoffice-calc-nogui)");
+        return {};
+    }
+    QTemporaryDir work;
+    const QString profile =
+        QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
+    const QString outDir = work.filePath(QStringLiteral("out"));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(soffice,
+                  {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                   QStringLiteral("--norestore"), QStringLiteral("--convert-to"), extension,
+                   QStringLiteral("--outdir"), outDir, file});
+    const bool finished = process.waitForFinished(240000);
+    *log = QString::fromUtf8(process.readAll());
+    if (!finished) {
+        process.kill();
+        return {};
+    }
+    QFile out(outDir + u'/' + QFileInfo(file).completeBaseName() + u'.' + extension);
+    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+}
+
 ReadBack xlrdSheets(const QString& file) {
     ReadBack result;
     const QString python = pythonWithXlrd();

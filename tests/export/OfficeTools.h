@@ -20,6 +20,11 @@ struct ReadBack {
 // their trailing empty cells.
 std::vector<ReadBack> libreOfficeSheets(const QStringList& files);
 
+// `file` converted by LibreOffice to the format `extension` names ("fods":
+// a flat OpenDocument spreadsheet, one XML file); empty when it failed, with
+// LibreOffice's output in `log`.
+QByteArray libreOfficeConvert(const QString& file, const QString& extension, QString* log);
+
 // Every sheet of an .xls file as xlrd reads it (formatting records parsed
 // too); `log` holds xlrd's warnings, empty when it had none.
 ReadBack xlrdSheets(const QString& file);

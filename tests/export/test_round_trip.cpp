@@ -14,6 +14,8 @@
 
 #include <zip.h>
 
+#include <map>
+
 namespace {
 
 std::vector<report::DataRow> concat(const std::vector<std::vector<report::DataRow>>& pages) {
@@ -45,6 +47,73 @@ std::vector<report::DataRow> bigStringTable() {
     rows.push_back({QString(20000, u'a'), QString(9000, u'ł'), QString(32767, u'Z')});
     rows.push_back({QStringLiteral("после длинных")});
     return rows;
+}
+
+// The look of each text cell of a flat ODS file as LibreOffice wrote it:
+// the cell's text to its fill colour and its four border lines ("" where
+// there is none). A cell without a style of its own takes its column's.
+struct ReadLook {
+    QString fill;
+    QString left, top, right, bottom;
+};
+
+std::map<QString, ReadLook> cellLooks(const QByteArray& fods) {
+    std::map<QString, ReadLook> styles;
+    std::map<QString, ReadLook> cells;
+    std::vector<QString> columnStyles;
+    QString styleName;
+    QString cellStyle;
+    QString cellText;
+    int column = 0;
+    bool inParagraph = false;
+    auto none = [](const QString& v) { return v == "none" || v == "transparent" ? QString() : v; };
+    QXmlStreamReader xml(fods);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto a = xml.attributes();
+            const QStringView n = xml.qualifiedName();
+            if (n == u"style:style") {
+                styleName = a.value("style:name").toString();
+            } else if (n == u"style:table-cell-properties") {
+                ReadLook& look = styles[styleName];
+                look.fill = none(a.value("fo:background-color").toString());
+                const QString all = none(a.value("fo:border").toString());
+                auto side = [&](const char* name) {
+                    const QString v = a.value(QLatin1String("fo:border-") + name).toString();
+                    return v.isEmpty() ? all : none(v);
+                };
+                look.left = side("left");
+                look.top = side("top");
+                look.right = side("right");
+                look.bottom = side("bottom");
+            } else if (n == u"table:table") {
+                columnStyles.clear();
+            } else if (n == u"table:table-column") {
+                const int repeat = std::max(1, a.value("table:number-columns-repeated").toInt());
+                for (int i = 0; i < std::min(repeat, 64); ++i)
+                    columnStyles.push_back(a.value("table:default-cell-style-name").toString());
+            } else if (n == u"table:table-row") {
+                column = 0;
+            } else if (n == u"text:p") {
+                inParagraph = true;
+            } else if (n == u"table:table-cell") {
+                cellText.clear();
+                cellStyle = a.value("table:style-name").toString();
+                if (cellStyle.isEmpty() && column < int(columnStyles.size()))
+                    cellStyle = columnStyles[std::size_t(column)];
+                column += std::max(1, a.value("table:number-columns-repeated").toInt());
+            }
+        } else if (xml.isCharacters() && inParagraph) {
+            cellText += xml.text();
+        } else if (xml.isEndElement() && xml.qualifiedName() == u"text:p") {
+            inParagraph = false;
+        } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table-cell") {
+            if (!cellText.isEmpty())
+                cells[cellText] = styles[cellStyle];
+        }
+    }
+    return cells;
 }
 
 } // namespace
@@ -213,4 +282,71 @@ TEST(RoundTrip, OdsKeepsBlanksAndEscapesMarkup) {
     EXPECT_TRUE(xml.contains("<text:p><text:s text:c=\"1\"/>a b<text:s text:c=\"1\"/></text:p>"));
     EXPECT_TRUE(xml.contains("<text:p>x&lt;y &amp; &quot;z&quot;</text:p>"));
     EXPECT_TRUE(xml.contains("<text:p>badchar</text:p>"));
+}
+
+// The ODS sheet keeps the report's look: a master row's cells take the mean
+// colour of the gradient beneath them, framed detail cells their lines, a
+// cell's own background wins over what lies beneath it, and a cell over
+// nothing stays plain. LibreOffice reads the file and writes it back flat.
+TEST(RoundTrip, OdsCellsCarryTheFillAndFramesTheReportPaints) {
+    using report::BandKind;
+    using report::PreparedItem;
+    PreparedItem gradient;
+    gradient.kind = PreparedItem::Kind::Gradient;
+    gradient.rectMm = QRectF(0, 0, 190, 20);
+    gradient.startColor = QColor("#EBEBEB");
+    gradient.endColor = QColor("#D7D7D7");
+    auto framed = [](double left, const QString& s) {
+        PreparedItem item = fixture::text(left, 0, 34, s);
+        item.frame = {true, true, true, true, 0.26, Qt::black};
+        return item;
+    };
+    PreparedItem marked = framed(131, ">30.1%");
+    marked.background = QColor("#FFFF00");
+    report::PreparedPage page;
+    page.bands.push_back(fixture::band(BandKind::MasterData,
+                                       {gradient, fixture::text(5, 4.65, 183, "Dostawca:Nowak"),
+                                        fixture::text(5, 11.65, 183, "Gatunek:Żyto")}));
+    page.bands.push_back(
+        fixture::band(BandKind::DetailData, {framed(63, "14.2%"), framed(97, "21.5°C"), marked,
+                                             fixture::text(170, 0, 20, "zwykły")}));
+    report::PreparedReport r;
+    r.pages.push_back(page);
+
+    report::DataExportOptions options;
+    options.odsSheetName = [](int n) { return QStringLiteral("Strona %1").arg(n); };
+    QTemporaryDir dir;
+    const QString ods = dir.filePath("wyglad.ods");
+    writeFile(ods, report::dataExportBytes(r, report::DataExportKind::Ods, options));
+    QString log;
+    const QByteArray fods = office::libreOfficeConvert(ods, "fods", &log);
+    ASSERT_FALSE(fods.isEmpty()) << log.toStdString();
+    const auto looks = cellLooks(fods);
+
+    const struct {
+        const char* text;
+        const char* fill;
+        bool framed;
+    } cases[] = {
+        {"Dostawca:Nowak", "#e1e1e1", false},
+        {"Gatunek:Żyto", "#e1e1e1", false},
+        {"14.2%", "", true},
+        {"21.5°C", "", true},
+        {">30.1%", "#ffff00", true},
+        {"zwykły", "", false},
+    };
+    for (const auto& c : cases) {
+        const auto found = looks.find(QString::fromUtf8(c.text));
+        ASSERT_NE(found, looks.end()) << c.text;
+        const ReadLook& look = found->second;
+        EXPECT_EQ(look.fill.toLower(), c.fill) << c.text;
+        for (const QString& line : {look.left, look.top, look.right, look.bottom}) {
+            if (c.framed) {
+                EXPECT_TRUE(line.contains("solid") && line.contains("#000000"))
+                    << c.text << ": " << line.toStdString();
+            } else {
+                EXPECT_EQ(line, "") << c.text;
+            }
+        }
+    }
 }

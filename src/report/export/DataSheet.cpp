@@ -6,7 +6,40 @@
 
 namespace report {
 
-DataRow dataRow(const PreparedBand& band) {
+namespace {
+
+bool painted(const QColor& c) {
+    return c.isValid() && c.alpha() > 0;
+}
+
+// The colour a spreadsheet cell gets for what is drawn beneath `text`: the
+// topmost fill or gradient under the text's centre, drawn before it.
+QColor fillBeneath(const PreparedBand& band, const PreparedItem& text) {
+    if (painted(text.background))
+        return text.background;
+    const QPointF centre = text.rectMm.center();
+    QColor fill;
+    for (const PreparedItem& item : band.items) {
+        if (&item == &text)
+            break;
+        if (!item.rectMm.contains(centre))
+            continue;
+        if (item.kind == PreparedItem::Kind::Gradient && painted(item.startColor) &&
+            painted(item.endColor)) {
+            const QColor a = item.startColor.toRgb();
+            const QColor b = item.endColor.toRgb();
+            fill = QColor((a.red() + b.red() + 1) / 2, (a.green() + b.green() + 1) / 2,
+                          (a.blue() + b.blue() + 1) / 2);
+        } else if (painted(item.background)) {
+            fill = item.background;
+        }
+    }
+    return fill;
+}
+
+} // namespace
+
+DataRow dataRow(const PreparedBand& band, DataRowLook* look) {
     auto before = [](const PreparedItem* a, const PreparedItem* b) {
         if (a->rectMm.left() != b->rectMm.left())
             return a->rectMm.left() < b->rectMm.left();
@@ -24,6 +57,12 @@ DataRow dataRow(const PreparedBand& band) {
     row.reserve(texts.size());
     for (const PreparedItem* item : texts)
         row.push_back(item->text);
+    if (look) {
+        look->clear();
+        look->reserve(texts.size());
+        for (const PreparedItem* item : texts)
+            look->push_back({fillBeneath(band, *item), item->frame});
+    }
     return row;
 }
 
@@ -31,16 +70,25 @@ static bool hasContent(const DataRow& row) {
     return std::any_of(row.begin(), row.end(), [](const QString& cell) { return !cell.isEmpty(); });
 }
 
-std::vector<DataRow> dataRows(const PreparedPage& page) {
+// The page's data rows and, with `looks`, their looks.
+static std::vector<DataRow> pageRows(const PreparedPage& page, std::vector<DataRowLook>* looks) {
     std::vector<DataRow> rows;
+    DataRowLook look;
     for (const PreparedBand& band : page.bands) {
         if (!isDataBand(band.kind))
             continue;
-        DataRow row = dataRow(band);
-        if (hasContent(row))
-            rows.push_back(std::move(row));
+        DataRow row = dataRow(band, looks ? &look : nullptr);
+        if (!hasContent(row))
+            continue;
+        rows.push_back(std::move(row));
+        if (looks)
+            looks->push_back(std::move(look));
     }
     return rows;
+}
+
+std::vector<DataRow> dataRows(const PreparedPage& page) {
+    return pageRows(page, nullptr);
 }
 
 std::vector<DataRow> dataRows(const PreparedReport& report) {
@@ -57,9 +105,10 @@ std::vector<DataSheet> dataSheetsPerPage(const PreparedReport& report,
                                          const std::function<QString(int)>& sheetName) {
     std::vector<DataSheet> sheets;
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
-        std::vector<DataRow> rows = dataRows(report.pages[i]);
+        std::vector<DataRowLook> looks;
+        std::vector<DataRow> rows = pageRows(report.pages[i], &looks);
         if (!rows.empty())
-            sheets.push_back({sheetName(int(i) + 1), std::move(rows)});
+            sheets.push_back({sheetName(int(i) + 1), std::move(rows), std::move(looks)});
     }
     if (sheets.empty())
         sheets.push_back({sheetName(1), {}});

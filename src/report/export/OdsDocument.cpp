@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace report {
@@ -135,6 +136,87 @@ std::vector<int> columnChars(const DataSheet& sheet) {
     return widths;
 }
 
+std::string hexColour(const QColor& c) {
+    return c.toRgb().name(QColor::HexRgb).toStdString();
+}
+
+// The automatic cell styles, one per distinct look, named ce0, ce1, ...
+class CellStyles {
+public:
+    // The style's name for `look`; empty for a plain cell.
+    std::string nameFor(const CellLook& look) {
+        // A sheet has a few distinct looks: compare with those seen first.
+        for (const auto& [seen, name] : seen_) {
+            if (sameLook(seen, look))
+                return name;
+        }
+        std::string name = nameForProperties(propertiesOf(look));
+        seen_.emplace_back(look, name);
+        return name;
+    }
+    const std::string& xml() const { return xml_; }
+
+private:
+    static bool sameLook(const CellLook& a, const CellLook& b) {
+        const bool aFill = a.fill.isValid() && a.fill.alpha() > 0;
+        const bool bFill = b.fill.isValid() && b.fill.alpha() > 0;
+        if (aFill != bFill || (aFill && a.fill.rgba() != b.fill.rgba()))
+            return false;
+        const Frame& f = a.frame;
+        const Frame& g = b.frame;
+        if (f.any() != g.any())
+            return false;
+        return !f.any() ||
+               (f.left == g.left && f.top == g.top && f.right == g.right && f.bottom == g.bottom &&
+                f.widthMm == g.widthMm && f.color.rgba() == g.color.rgba());
+    }
+
+    const std::string& nameForProperties(const std::string& properties) {
+        static const std::string plain;
+        if (properties.empty())
+            return plain;
+        auto found = names_.find(properties);
+        if (found != names_.end())
+            return found->second;
+        const std::string name = "ce" + std::to_string(names_.size());
+        xml_.append("<style:style style:name=\"" + name +
+                    "\" style:family=\"table-cell\"><style:table-cell-properties" + properties +
+                    "/></style:style>");
+        return names_.emplace(properties, name).first->second;
+    }
+
+    static std::string propertiesOf(const CellLook& look) {
+        std::string p;
+        if (look.fill.isValid() && look.fill.alpha() > 0)
+            p += " fo:background-color=\"" + hexColour(look.fill) + "\"";
+        if (look.frame.any()) {
+            const std::string line =
+                QByteArray::number(std::max(look.frame.widthMm, 0.05), 'f', 2).toStdString() +
+                "mm solid " + hexColour(look.frame.color);
+            const std::pair<bool, const char*> sides[] = {{look.frame.left, "left"},
+                                                          {look.frame.top, "top"},
+                                                          {look.frame.right, "right"},
+                                                          {look.frame.bottom, "bottom"}};
+            for (const auto& [drawn, side] : sides) {
+                p += std::string(" fo:border-") + side + "=\"" + (drawn ? line : "none") + "\"";
+            }
+        }
+        return p;
+    }
+
+    std::map<std::string, std::string> names_;
+    std::vector<std::pair<CellLook, std::string>> seen_;
+    std::string xml_;
+};
+
+// A cell element's opening, with its style when it has one.
+void openCell(std::string& out, const std::string& style, bool empty) {
+    out.append("<table:table-cell");
+    if (!style.empty())
+        out.append(" table:style-name=\"" + style + "\"");
+    out.append(empty ? "/>" : " office:value-type=\"string\">");
+}
+
 QByteArray manifestXml() {
     return QByteArrayLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -195,8 +277,48 @@ QByteArray odsContentXml(const std::vector<DataSheet>& sheetsIn) {
         for (const DataRow& row : sheet.rows)
             cells += row.size();
     }
-    std::string out; // grown as a std::string: see LittleEndian.h
-    out.reserve(2048 + cells * 96);
+    // The tables first: the cell styles they use are known once written.
+    std::string body; // grown as a std::string: see LittleEndian.h
+    body.reserve(2048 + cells * 96);
+    CellStyles cellStyles;
+    std::vector<std::vector<int>> widths;
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        const DataSheet& sheet = sheets[s];
+        widths.push_back(columnChars(sheet));
+        body.append("<table:table table:name=\"");
+        appendEscaped(body, names[s]);
+        body.append("\">");
+        for (std::size_t c = 0; c < widths[s].size(); ++c)
+            body.append("<table:table-column table:style-name=\"s" + std::to_string(s) + "c" +
+                        std::to_string(c) + "\"/>");
+        if (widths[s].empty())
+            body.append("<table:table-column/>");
+        if (sheet.rows.empty())
+            body.append("<table:table-row><table:table-cell/></table:table-row>");
+        const bool withLooks = sheet.looks.size() == sheet.rows.size();
+        for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+            const DataRow& row = sheet.rows[r];
+            const DataRowLook* look = withLooks ? &sheet.looks[r] : nullptr;
+            body.append("<table:table-row>");
+            if (row.empty())
+                body.append("<table:table-cell/>");
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                const std::string style =
+                    look && c < look->size() ? cellStyles.nameFor((*look)[c]) : std::string();
+                const QString& cell = row[c];
+                openCell(body, style, cell.isEmpty());
+                if (cell.isEmpty())
+                    continue;
+                appendCellText(body, cell);
+                body.append("</table:table-cell>");
+            }
+            body.append("</table:table-row>");
+        }
+        body.append("</table:table>");
+    }
+
+    std::string out;
+    out.reserve(body.size() + cellStyles.xml().size() + 4096);
     out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<office:document-content "
                "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
@@ -206,13 +328,12 @@ QByteArray odsContentXml(const std::vector<DataSheet>& sheetsIn) {
                "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
                "office:version=\"1.2\">");
 
-    // A column style per sheet column, named s<sheet>c<column>.
-    std::vector<std::vector<int>> widths;
+    // A column style per sheet column, named s<sheet>c<column>, then the
+    // cell styles.
     out.append("<office:automatic-styles>");
-    for (std::size_t s = 0; s < sheets.size(); ++s) {
-        widths.push_back(columnChars(sheets[s]));
-        for (std::size_t c = 0; c < widths.back().size(); ++c) {
-            const int chars = std::clamp(widths.back()[c] + 2, 8, 80);
+    for (std::size_t s = 0; s < widths.size(); ++s) {
+        for (std::size_t c = 0; c < widths[s].size(); ++c) {
+            const int chars = std::clamp(widths[s][c] + 2, 8, 80);
             out.append("<style:style style:name=\"s" + std::to_string(s) + "c" + std::to_string(c) +
                        "\" style:family=\"table-column\"><style:table-column-properties "
                        "style:column-width=\"" +
@@ -220,36 +341,9 @@ QByteArray odsContentXml(const std::vector<DataSheet>& sheetsIn) {
                        "cm\"/></style:style>");
         }
     }
+    out.append(cellStyles.xml());
     out.append("</office:automatic-styles><office:body><office:spreadsheet>");
-
-    for (std::size_t s = 0; s < sheets.size(); ++s) {
-        out.append("<table:table table:name=\"");
-        appendEscaped(out, names[s]);
-        out.append("\">");
-        for (std::size_t c = 0; c < widths[s].size(); ++c)
-            out.append("<table:table-column table:style-name=\"s" + std::to_string(s) + "c" +
-                       std::to_string(c) + "\"/>");
-        if (widths[s].empty())
-            out.append("<table:table-column/>");
-        if (sheets[s].rows.empty())
-            out.append("<table:table-row><table:table-cell/></table:table-row>");
-        for (const DataRow& row : sheets[s].rows) {
-            out.append("<table:table-row>");
-            if (row.empty())
-                out.append("<table:table-cell/>");
-            for (const QString& cell : row) {
-                if (cell.isEmpty()) {
-                    out.append("<table:table-cell/>");
-                    continue;
-                }
-                out.append("<table:table-cell office:value-type=\"string\">");
-                appendCellText(out, cell);
-                out.append("</table:table-cell>");
-            }
-            out.append("</table:table-row>");
-        }
-        out.append("</table:table>");
-    }
+    out.append(body);
     out.append("</office:spreadsheet></office:body></office:document-content>\n");
     return QByteArray::fromStdString(out);
 }

@@ -3,7 +3,9 @@
 // first and stored uncompressed (how programs recognise the package), then
 // the manifest, content.xml with one table per sheet, styles.xml and
 // meta.xml. Every cell is a text cell holding the report's text as printed;
-// blanks, tabs and line breaks inside a cell are kept.
+// blanks, tabs and line breaks inside a cell are kept. Where a sheet carries
+// its cells' looks, each cell gets the fill and frame lines the report
+// paints, as an automatic cell style.
 #include "DataSheet.h"
 
 #include <QByteArray>
