@@ -318,8 +318,9 @@ TEST(WriteConflict, TheProceduresSameRowIsUniqueInTheDatabase) {
             ASSERT_TRUE(q.exec(QLatin1String(c.first))) << q.lastError().text().toStdString();
             const bool stored = q.exec(QLatin1String(c.second));
             EXPECT_EQ(!stored, c.refused) << q.lastError().text().toStdString();
-            if (!stored)
+            if (!stored) {
                 EXPECT_EQ(q.lastError().nativeErrorCode(), "-803");
+            }
         }
         db.rollback();
     }
@@ -376,8 +377,9 @@ TEST(WriteConflict, TwoWritersInsertingTheSameRowLeaveItOnce) {
         EXPECT_TRUE(other.error.isEmpty()) << other.error.toStdString();
         EXPECT_EQ(other.commits, 1);
         EXPECT_EQ(tdb.committedInt(QLatin1String(c.rows)), 1);
-        if (c.otherKey)
+        if (c.otherKey) {
             EXPECT_EQ(key, tdb.committedInt(QLatin1String(c.otherKey)));
+        }
     }
 }
 
