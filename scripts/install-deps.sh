@@ -16,6 +16,7 @@ packages=(
     libreoffice-calc-nogui python3 python3-xlrd libxlsxwriter-dev
     firebird3.0-server qtkeychain-qt6-dev
     clang libclang-rt-14-dev
+    locales
 )
 
 missing=()

@@ -3,8 +3,9 @@
 #include "ReportError.h"
 
 #include <QCoreApplication>
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace report {
@@ -71,11 +72,15 @@ QString formatNumber(double value, const QString& pattern) {
             QCoreApplication::translate("report", "Unknown number format \"%1\".").arg(pattern));
     if (!std::isfinite(value))
         return QString::number(value);
-    // Rounded to maxDec decimals in the C locale, whatever the user's locale.
+    // Rounded to maxDec decimals, with a point whatever the locale: the C
+    // library's printf would follow the system's numbers (a comma in Polish
+    // or German), which the application takes over at start-up.
     char buffer[400];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", p.maxDec, std::fabs(value));
-    if (length <= 0 || length >= int(sizeof buffer))
+    const std::to_chars_result written = std::to_chars(
+        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, p.maxDec);
+    if (written.ec != std::errc())
         return QString::number(value);
+    const int length = int(written.ptr - buffer);
     const char* dot = std::strchr(buffer, '.');
     const int intLength = dot ? int(dot - buffer) : length;
     int decLength = dot ? length - intLength - 1 : 0;

@@ -2,10 +2,56 @@
 #include "CellRules.h"
 #include "DisplayFormat.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+
 using namespace report;
+
+namespace {
+
+// The C library's numbers switched to Polish (a decimal comma), as the
+// application's start-up does on a Polish system; the locale is compiled for
+// the test into a folder of its own from the system's locale sources
+// (package locales). Restored to "C" at the end.
+class CommaDecimalLocale {
+public:
+    CommaDecimalLocale() {
+        const QString target = dir_.filePath(QStringLiteral("pl_PL.UTF-8"));
+        QProcess localedef;
+        localedef.setProcessChannelMode(QProcess::MergedChannels);
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-i"), QStringLiteral("pl_PL"), QStringLiteral("-f"),
+                         QStringLiteral("UTF-8"), target});
+        localedef.waitForFinished(60000);
+        log_ = QString::fromLocal8Bit(localedef.readAll());
+        saved_ = qgetenv("LOCPATH");
+        qputenv("LOCPATH", QFile::encodeName(dir_.path()));
+        active_ = std::setlocale(LC_NUMERIC, "pl_PL.UTF-8") != nullptr;
+    }
+    ~CommaDecimalLocale() {
+        std::setlocale(LC_NUMERIC, "C");
+        if (saved_.isNull())
+            qunsetenv("LOCPATH");
+        else
+            qputenv("LOCPATH", saved_);
+    }
+    bool active() const { return active_ && std::string(std::localeconv()->decimal_point) == ","; }
+    const QString& log() const { return log_; }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray saved_;
+    QString log_;
+    bool active_ = false;
+};
+
+} // namespace
 
 TEST(DisplayFormat, NumbersShowWhatThePatternAsks) {
     struct Case {
@@ -29,9 +75,12 @@ TEST(DisplayFormat, NumbersShowWhatThePatternAsks) {
         {3.0, "0.##", "3"},              //
         {1234.5, "#.00", "1234.50"},     //
     };
-    // The point is the separator whatever the locale.
+    // The point is the separator whatever the locale, Qt's or the C
+    // library's.
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Polish));
+    const CommaDecimalLocale comma;
+    ASSERT_TRUE(comma.active()) << comma.log().toStdString();
     for (const Case& c : cases)
         EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QLatin1String(c.expected))
             << c.value << " " << c.pattern;
