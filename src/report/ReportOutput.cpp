@@ -80,8 +80,13 @@ void saveAtomically(const QString& path, const std::function<void(QIODevice& dev
     try {
         write(checked);
     } catch (...) {
-        file.cancelWriting();
-        throw;
+        // A writer that gives up because the file refused its bytes names
+        // no reason of its own ("Unknown error"): the file's reason is told
+        // below instead.
+        if (!checked.failed()) {
+            file.cancelWriting();
+            throw;
+        }
     }
     // The file buffers small writes and takes them whole; its last flush may
     // then write only part (disk full) and still report success (Qt 6.4), so

@@ -114,12 +114,20 @@ TEST(SaveAtomically, AFailedWriteKeepsTheOldFileAndLeavesNoOther) {
          },
          "the writer gave up"},
         {"disk full", target, [&](QIODevice& d) { d.write(big); }, "large"},
+        // A picture writer stops at the refused write with a message of
+        // its own that names no reason; the disk's reason is told.
+        {"disk full under a writer", target,
+         [&](QIODevice& d) {
+             if (d.write(big) != big.size())
+                 throw ReportError(QStringLiteral("Unknown error"));
+         },
+         "large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
         // A full disk: the file size limit refuses writes past 64 KiB.
-        const bool limit = QLatin1String(c.name) == QLatin1String("disk full");
+        const bool limit = QLatin1String(c.name).startsWith(QLatin1String("disk full"));
         rlimit saved{};
         getrlimit(RLIMIT_FSIZE, &saved);
         auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -138,7 +146,7 @@ TEST(SaveAtomically, AFailedWriteKeepsTheOldFileAndLeavesNoOther) {
             setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
         ASSERT_FALSE(message.isEmpty()) << "no error";
-        if (c.path != target || QLatin1String(c.name) == QLatin1String("disk full"))
+        if (c.path != target || limit)
             EXPECT_TRUE(message.contains(QDir::toNativeSeparators(c.path)))
                 << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason), Qt::CaseInsensitive))
