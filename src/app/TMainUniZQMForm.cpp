@@ -10,6 +10,7 @@
 #include "LanguagePicker.h"
 #include "Languages.h"
 #include "MeterImport.h"
+#include "MeterUpload.h"
 #include "ModalResult.h"
 #include "PasswordStore.h"
 #include "ReportRunner.h"
@@ -329,8 +330,13 @@ void TMainUniZQMForm::ButtonConnectClick() {
     if (!import_)
         import_ = createImport();
     // A START pressed while the download lets window messages run does
-    // nothing: the import refuses to nest.
-    import_->ButtonConnectClick();
+    // nothing: the import refuses to nest. One pressed while an upload from
+    // another window holds the meter is refused with a word to the user.
+    const bool downloading = import_->running();
+    const MeterImport::Result result = import_->ButtonConnectClick();
+    if (!downloading && result.outcome == MeterImport::Outcome::AlreadyRunning)
+        findChild<TInfoForm*>(QString(), Qt::FindDirectChildrenOnly)
+            ->DlgShow(MeterUpload::busyText());
 }
 
 void TMainUniZQMForm::closeWhenIdle() {

@@ -32,9 +32,13 @@ QString MeterUpload::lexiconItem(int n) const {
     return parts_.lexiconItem ? parts_.lexiconItem(n) : QString();
 }
 
+QString MeterUpload::busyText() {
+    return tr("The program is already exchanging data with the meter. Try again when "
+              "that has finished.");
+}
+
 UploadOutcome MeterUpload::refuseBusy() {
-    tellUser(tr("The program is already exchanging data with the meter. Try again when "
-                "that has finished."));
+    tellUser(busyText());
     return UploadOutcome::Busy;
 }
 

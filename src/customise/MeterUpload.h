@@ -49,6 +49,10 @@ class MeterUpload {
 public:
     static constexpr int maxSends = 3;
 
+    // What the user is told when an exchange with the meter is asked for
+    // while another one runs (an upload, or a download started by START).
+    static QString busyText();
+
 protected:
     explicit MeterUpload(MeterUploadParts parts);
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -124,4 +125,12 @@ void TProgresForm::restoreCursor() {
         QApplication::restoreOverrideCursor();
         busyCursor_ = false;
     }
+}
+
+void TProgresForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

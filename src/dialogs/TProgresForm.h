@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class Clock;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 
@@ -40,6 +41,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Esc does not hide it: the window reports an exchange that goes on
+    // regardless, and its last status line must be seen.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void retranslateUi();

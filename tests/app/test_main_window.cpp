@@ -2,6 +2,7 @@
 // sequence's last step.
 #include "AppFixture.h"
 #include "Forms.h"
+#include "MeterLink.h"
 #include "TDostawcyForm.h"
 #include "TFormEditName.h"
 #include "TFormKontakt.h"
@@ -163,6 +164,19 @@ TEST(MainWindow, StartDownloadsTheSimulatedMeterIntoTheGrids) {
         }
     });
     closer.start(20);
+
+    // While an upload from another window holds the meter, START says so
+    // and downloads nothing.
+    {
+        MeterLink::ExchangeGuard upload(w->meter);
+        ASSERT_TRUE(upload.acquired());
+        w->ButtonConnect->click();
+    }
+    EXPECT_TRUE(reported.startsWith("The program is already exchanging data with the meter."))
+        << reported.toStdString();
+    EXPECT_EQ(w->jvdbGrHobjects->model()->rowCount(), 0);
+
+    reported.clear();
     w->ButtonConnect->click();
     closer.stop();
 

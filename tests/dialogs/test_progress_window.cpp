@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,4 +73,13 @@ TEST(ProgressWindow, StatusProtocolShowsOneLineAtATime) {
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+
+    // Esc during a transfer leaves the window up, so its last line is seen.
+    form.beginSearch();
+    form.beginTransfer();
+    form.activateWindow();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    form.endTransfer(true, clock);
+    EXPECT_EQ(visibleLines(form), (Lines{"LabelOK"}));
 }
