@@ -4,6 +4,7 @@
 #include "ReportError.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -47,6 +48,15 @@ ReportPreview::ReportPreview(const PreparedReport& report, const OutputRegistry&
             exportThrough(list.front()->id());
     });
     if (QToolBar* bar = findChild<QToolBar*>()) {
+        // The pages open at 100 %, not fitted to the window: through the
+        // toolbar's own zoom box, so its fit buttons and factor agree.
+        for (auto* zoom : bar->findChildren<QComboBox*>()) {
+            const int hundred = zoom->findText(QStringLiteral("100%"));
+            if (hundred >= 0) {
+                zoom->setCurrentIndex(-1);
+                zoom->setCurrentIndex(hundred);
+            }
+        }
         bar->addSeparator();
         bar->addAction(exportAction_);
         if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(exportAction_))) {

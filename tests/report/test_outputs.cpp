@@ -198,6 +198,9 @@ TEST(ReportPreview, ShowsEveryPageAndExportsThroughTheRegisteredOutputs) {
     auto* widget = preview.findChild<QPrintPreviewWidget*>();
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->pageCount(), 3);
+    // It opens at 100 %, not fitted to the window.
+    EXPECT_EQ(widget->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    EXPECT_DOUBLE_EQ(widget->zoomFactor(), 1.0);
     ASSERT_EQ(preview.exportMenu()->actions().size(), 1);
     EXPECT_EQ(preview.exportMenu()->actions()[0]->data().toString(), QStringLiteral("pdf"));
 
