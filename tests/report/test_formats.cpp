@@ -10,6 +10,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <string>
 
 using namespace report;
 
@@ -18,7 +19,7 @@ namespace {
 // The C library's numbers switched to Polish (a decimal comma), as the
 // application's start-up does on a Polish system; the locale is compiled for
 // the test into a folder of its own from the system's locale sources
-// (package locales). Restored to "C" at the end.
+// (package locales). Restored at the end.
 class CommaDecimalLocale {
 public:
     CommaDecimalLocale() {
@@ -31,11 +32,13 @@ public:
         localedef.waitForFinished(60000);
         log_ = QString::fromLocal8Bit(localedef.readAll());
         saved_ = qgetenv("LOCPATH");
+        if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr))
+            savedNumeric_ = numeric;
         qputenv("LOCPATH", QFile::encodeName(dir_.path()));
         active_ = std::setlocale(LC_NUMERIC, "pl_PL.UTF-8") != nullptr;
     }
     ~CommaDecimalLocale() {
-        std::setlocale(LC_NUMERIC, "C");
+        std::setlocale(LC_NUMERIC, savedNumeric_.c_str());
         if (saved_.isNull())
             qunsetenv("LOCPATH");
         else
@@ -47,6 +50,7 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray saved_;
+    std::string savedNumeric_ = "C";
     QString log_;
     bool active_ = false;
 };
