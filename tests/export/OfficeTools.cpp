@@ -29,6 +29,30 @@ QString pythonWithXlrd() {
     return QStandardPaths::findExecutable(QStringLiteral("python3"));
 }
 
+// Runs LibreOffice headless with a profile of its own in `work` (so tests
+// running side by side do not share one) and `args` after the common ones.
+// True when it ran and exited with 0; its output goes to `log`.
+bool runLibreOffice(const QTemporaryDir& work, const QStringList& args, QString* log) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        *log = QStringLiteral("soffice not found (package libreoffice-calc-nogui)");
+        return false;
+    }
+    const QString profile =
+        QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(soffice,
+                  QStringList{QStringLiteral("-env:UserInstallation=") + profile,
+                              QStringLiteral("--headless"), QStringLiteral("--norestore")} +
+                      args);
+    const bool finished = process.waitForFinished(240000);
+    *log = QString::fromUtf8(process.readAll());
+    if (!finished)
+        process.kill();
+    return finished && process.exitCode() == 0;
+}
+
 } // namespace
 
 std::vector<report::DataRow> parseCsv(const QString& text) {
@@ -81,27 +105,13 @@ std::vector<report::DataRow> parseCsv(const QString& text) {
 
 std::vector<ReadBack> libreOfficeSheets(const QStringList& files) {
     std::vector<ReadBack> results(std::size_t(files.size()));
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        for (ReadBack& r : results)
-            r.log = QStringLiteral("soffice not found (package libreoffice-calc-nogui)");
-        return results;
-    }
     QTemporaryDir work;
-    const QString profile =
-        QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
     const QString outDir = work.filePath(QStringLiteral("csv"));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
     // Comma-separated, UTF-8 (76), every sheet into a file of its own (-1).
-    QStringList args{QStringLiteral("-env:UserInstallation=") + profile,
-                     QStringLiteral("--headless"),
-                     QStringLiteral("--norestore"),
-                     QStringLiteral("--convert-to"),
+    QStringList args{QStringLiteral("--convert-to"),
                      QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,"
                                     "false,false,false,-1"),
-                     QStringLiteral("--outdir"),
-                     outDir};
+                     QStringLiteral("--outdir"), outDir};
     // Copies under distinct base names: the CSV files are named after the
     // input's base name and sheet, and "a.xls" and "a.ods" would clash.
     QStringList inputs;
@@ -112,11 +122,8 @@ std::vector<ReadBack> libreOfficeSheets(const QStringList& files) {
         inputs << copy;
     }
     args += inputs;
-    process.start(soffice, args);
-    const bool finished = process.waitForFinished(240000);
-    const QString log = QString::fromUtf8(process.readAll());
-    if (!finished)
-        process.kill();
+    QString log;
+    const bool ran = runLibreOffice(work, args, &log);
 
     // "Writing sheet <name> -> <path>", in sheet order, after each
     // "convert <input> using filter ..." line.
@@ -141,33 +148,19 @@ std::vector<ReadBack> libreOfficeSheets(const QStringList& files) {
     }
     for (ReadBack& r : results) {
         r.log = log;
-        r.ok = finished && process.exitCode() == 0 && !r.sheets.empty();
+        r.ok = ran && !r.sheets.empty();
     }
     return results;
 }
 
 QByteArray libreOfficeConvert(const QString& file, const QString& extension, QString* log) {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        *log = QStringLiteral("soffice not found (package libreoffice-calc-nogui)");
-        return {};
-    }
     QTemporaryDir work;
-    const QString profile =
-        QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
     const QString outDir = work.filePath(QStringLiteral("out"));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(soffice,
-                  {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                   QStringLiteral("--norestore"), QStringLiteral("--convert-to"), extension,
-                   QStringLiteral("--outdir"), outDir, file});
-    const bool finished = process.waitForFinished(240000);
-    *log = QString::fromUtf8(process.readAll());
-    if (!finished) {
-        process.kill();
+    if (!runLibreOffice(
+            work,
+            {QStringLiteral("--convert-to"), extension, QStringLiteral("--outdir"), outDir, file},
+            log))
         return {};
-    }
     QFile out(outDir + u'/' + QFileInfo(file).completeBaseName() + u'.' + extension);
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
 }
